@@ -1,0 +1,50 @@
+// The input of a frame as a queue of neutral events. The window backend, the scripted driver and
+// tests all push the same events, so a scripted tap goes through the same path as a mouse click.
+// Positions are canvas coordinates (1080 × 1920, y-up).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+
+struct PointerDown { Vec2 position; };
+struct PointerMove { Vec2 position; };
+struct PointerUp { Vec2 position; };
+struct Wheel { Vec2 position; float amount; };  // positive scrolls content up, in canvas units
+struct KeyPressed { Key key; };
+struct TextTyped { std::string text; };          // UTF-8
+struct FileDropped { std::string path; };
+
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, KeyPressed, TextTyped, FileDropped>;
+
+class Input : public EngineService {
+ public:
+  void Push(InputEvent event) { queued_.push_back(std::move(event)); }
+
+  // The events of the current frame, in order; consumers (the event system, text fields,
+  // pickers) read them during the frame.
+  const std::vector<InputEvent>& FrameEvents() const { return frame_; }
+  bool GetKeyDown(Key key) const;
+  std::optional<std::string> DroppedFile() const;
+  std::optional<Vec2> PointerPosition() const { return pointer_; }
+
+  void BeforeUpdate() override;
+
+ private:
+  std::vector<InputEvent> queued_;
+  std::vector<InputEvent> frame_;
+  std::optional<Vec2> pointer_;
+};
+
+// The input service of the current engine.
+Input& CurrentInput();
+
+}  // namespace engine
