@@ -1,0 +1,33 @@
+#include "app/GameOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  GameOptions o;
+  CLI::App cli{"Pawnvale: a Ludo game for two to four players, at one screen or against the computer."};
+  cli.add_flag("--headless", o.headless, "run with no window and no sound device");
+  cli.add_flag("--fast", o.fast, "run time as fast as the machine allows, in a visible window");
+  cli.add_flag("--verbose", o.verbose, "log debugging lines to standard error");
+  cli.add_flag("--offline", o.offline, "behave as if no network were reachable");
+  cli.add_option("--data-dir", o.dataDir, "folder for the player's data (default ~/.local/share/pawnvale)");
+  cli.add_option("--seed", o.seed, "seed of the random generator");
+  cli.add_option("--script", o.script, "run a driver script, then exit 0 if every expectation held")->check(CLI::ExistingFile);
+  cli.add_option("--run-for", o.runFor, "seconds to run before exiting")->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot", o.screenshot, "PNG file to write with the last frame");
+  cli.add_option("--art-sheet", o.artSheet, "write every picture of the game on one PNG sheet and exit");
+  cli.add_option("--start-scene", o.startScene, "scene to start in (Splash, Launcher, GameOffline)");
+  cli.add_option("--session", o.session, "match session fields, e.g. playercount=4,isbot=0");
+  cli.add_option("--safe-area", o.safeArea, "screen insets left,top,right,bottom in canvas units");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::ostringstream out, err;
+    const int code = cli.exit(e, out, err);
+    return {std::nullopt, code, out.str() + err.str()};
+  }
+  return {o, 0, ""};
+}
+
+}  // namespace app

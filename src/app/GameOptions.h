@@ -1,0 +1,35 @@
+// How the game was asked to run, from its command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct GameOptions {
+  bool headless = false;
+  bool fast = false;  // virtual time in a visible window
+  bool verbose = false;
+  bool offline = false;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<uint64_t> seed;
+  std::optional<std::filesystem::path> script;
+  std::optional<double> runFor;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> artSheet;
+  std::string startScene = "Splash";
+  std::string session;
+  std::string safeArea;  // "left,top,right,bottom" in canvas units
+};
+
+struct ParsedCommandLine {
+  std::optional<GameOptions> options;  // empty: exit with `exitCode` after printing `message`
+  int exitCode = 0;
+  std::string message;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// What the game asks of the machine it runs on: its data folder, whether the network is
+// reachable, the screen's safe area, opening a web page in the browser, and quitting.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "engine/Engine.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct ApplicationOptions {
+  std::filesystem::path dataDir;
+  bool forceOffline = false;
+  // Insets from the canvas edges, in canvas units: left, top, right, bottom.
+  float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
+  // The program that opens web pages; tests point it at a recorder.
+  std::string urlOpener = "xdg-open";
+};
+
+class Application : public EngineService {
+ public:
+  explicit Application(ApplicationOptions options);
+
+  const std::filesystem::path& persistentDataPath() const { return options_.dataDir; }
+  NetworkReachability internetReachability() const;
+  // The part of the canvas (y-up) that no screen furniture covers.
+  Rect safeArea() const;
+
+  // Opens an http or https address in the browser; anything else is refused with a log line.
+  bool OpenURL(std::string_view url);
+  static bool IsWebAddress(std::string_view url);
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  void AfterUpdate() override;
+
+ private:
+  ApplicationOptions options_;
+  bool quitRequested_ = false;
+  std::vector<pid_t> openers_;
+};
+
+// The application service of the current engine.
+Application& App();
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/Display.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <optional>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> terminationRequested{false};
+
+void OnTerminationSignal(int) { terminationRequested = true; }
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_TAB:
+      return Key::Tab;
+    default:
+      return std::nullopt;
+  }
+}
+
+// One wheel notch scrolls this many canvas units.
+constexpr float kWheelStep = 120;
+
+}  // namespace
+
+bool TerminationRequested() { return terminationRequested; }
+
+void InstallTerminationHandler() {
+  std::signal(SIGTERM, OnTerminationSignal);
+  std::signal(SIGINT, OnTerminationSignal);
+}
+
+Display::OpenResult Display::Open(const DisplayOptions& options) {
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  } else {
+    // The software renderer under X11 would otherwise load GL for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return {nullptr, fmt::format("could not start the video system: {}", SDL_GetError())};
+  }
+  auto display = std::make_unique<Display>();
+  if (options.headless) {
+    display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (display->surface_) display->renderer_ = SDL_CreateSoftwareRenderer(display->surface_);
+  } else {
+    display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!display->window_) return {nullptr, fmt::format("could not open a window: {}", SDL_GetError())};
+    display->renderer_ =
+        SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!display->renderer_) return {nullptr, fmt::format("could not create a renderer: {}", SDL_GetError())};
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(display->renderer_, &info) == 0) spdlog::info("renderer: {}", info.name);
+  return {std::move(display), ""};
+}
+
+Display::~Display() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
+  if (window_) {
+    int windowW = 0, pixelW = 0, h = 0;
+    SDL_GetWindowSize(window_, &windowW, &h);
+    SDL_GetRendererOutputSize(renderer_, &pixelW, &h);
+    pixelRatio_ = windowW > 0 ? static_cast<float>(pixelW) / windowW : 1;
+  }
+  const auto at = [&](int x, int y) { return toCanvas(x * pixelRatio_, y * pixelRatio_); };
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input.Push(PointerDown{at(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input.Push(PointerUp{at(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        input.Push(PointerMove{at(e.motion.x, e.motion.y)});
+        break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.Push(Wheel{at(x, y), e.wheel.preciseY * kWheelStep});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+          ToggleFullscreen();
+        } else if (auto key = KeyOf(e.key.keysym.sym)) {
+          input.Push(KeyPressed{*key});
+        }
+        break;
+      case SDL_TEXTINPUT:
+        input.Push(TextTyped{e.text.text});
+        break;
+      case SDL_DROPFILE:
+        input.Push(FileDropped{e.drop.file});
+        SDL_free(e.drop.file);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void Display::Present() { SDL_RenderPresent(renderer_); }
+
+void Display::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Where frames are drawn: a resizable SDL window, or in headless mode a software renderer on an
+// off-screen surface (no display and no GPU needed, screenshots still work). It also turns the
+// window's events into neutral input events.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Input;
+
+struct DisplayOptions {
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  std::string title = "Pawnvale";
+};
+
+class Display {
+ public:
+  struct OpenResult {
+    std::unique_ptr<Display> display;
+    std::string error;
+  };
+  static OpenResult Open(const DisplayOptions& options);
+  Display() = default;  // empty; Open makes a working one
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool headless() const { return window_ == nullptr; }
+
+  using ToCanvas = std::function<Vec2(float windowX, float windowY)>;
+  // Moves pending window events into the input queue. Returns false once the window was closed.
+  bool PumpEvents(Input& input, const ToCanvas& toCanvas);
+  void Present();
+  void ToggleFullscreen();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  // Window coordinates per renderer pixel differ on high-density screens.
+  float pixelRatio_ = 1;
+};
+
+// Set by SIGTERM and SIGINT: the frame loop ends cleanly at the next frame.
+bool TerminationRequested();
+void InstallTerminationHandler();
+
+}  // namespace engine
