@@ -1,0 +1,15 @@
+// Reads and writes PNG files as bitmaps.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/Bitmap.h"
+
+namespace engine {
+
+bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+// Any picture file SDL_image reads (PNG, JPEG, ...); nothing when it cannot be read.
+std::optional<Bitmap> ReadPicture(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
+  const ParsedScript script = ParseScript(
+      "# a comment\n"
+      "tap Modeselectpanel/OnlineButton\n"
+      "\n"
+      "back\n"
+      "type Ada Lovelace\n"
+      "type \"  padded \"\n"
+      "wait 1.5\n"
+      "wait-until-active LoginPanel 10\n"
+      "expect-text Title \"Say \\\"hi\\\"\"\n"
+      "expect-pref Coins 5000\n"
+      "set-pref PlayerName \"Ada\"\n"
+      "screenshot /tmp/x.png\n"
+      "quit\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.commands.size(), 11u);
+  EXPECT_EQ(script.commands[0].op, ScriptOp::Tap);
+  EXPECT_EQ(script.commands[0].line, 2);
+  EXPECT_EQ(script.commands[0].args[0].text, "Modeselectpanel/OnlineButton");
+  EXPECT_EQ(script.commands[2].args[0].text, "Ada Lovelace");
+  EXPECT_EQ(script.commands[3].args[0].text, "  padded ");
+  EXPECT_DOUBLE_EQ(script.commands[4].seconds, 1.5);
+  EXPECT_DOUBLE_EQ(script.commands[5].seconds, 10);
+  EXPECT_EQ(script.commands[6].args[1].text, "Say \"hi\"");
+  EXPECT_TRUE(script.commands[8].args[1].quoted);
+  EXPECT_FALSE(script.commands[7].args[1].quoted);
+}
+
+TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap A\nclick B\n", "2: unknown command \"click\""},
+      {"wait soon\n", "1: \"soon\" is not a number of seconds"},
+      {"wait -1\n", "is not a number of seconds"},
+      {"expect-text Title\n", "\"expect-text\" takes 2 arguments, got 1"},
+      {"back now\n", "\"back\" takes 0 arguments, got 1"},
+      {"expect-text T \"open\n", "unclosed quote"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const ParsedScript script = ParseScript(text);
+    EXPECT_NE(script.error.find(expected), std::string::npos) << text << " gave: " << script.error;
+    EXPECT_TRUE(script.commands.empty());
+  }
+}
+
+}  // namespace
+}  // namespace app
