@@ -56,7 +56,8 @@ std::vector<Component*> Engine::LiveComponents() const {
 void Engine::Frame(double unscaledDelta) {
   time.Advance(unscaledDelta);
   Resources::CompletePendingLoads();
-  for (auto& service : services_) service->BeforeUpdate();
+  // By index: a service may be added during the frame (the tween manager on first use).
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->BeforeUpdate();
 
   // One snapshot per phase: objects made during the frame join from the next phase on, and
   // destroyed ones stay in memory until the end of the frame.
@@ -78,7 +79,7 @@ void Engine::Frame(double unscaledDelta) {
       if (!c->destroyed_ && c->awoken_ && !c->invokes_.empty()) c->RunDueInvokes(time.time());
     }
   }
-  for (auto& service : services_) service->AfterUpdate();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->AfterUpdate();
   for (Component* c : LiveComponents()) {
     if (canRun(c) && c->started_) c->LateUpdate();
   }

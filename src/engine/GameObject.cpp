@@ -152,7 +152,18 @@ void GameObject::RefreshActive(bool parentActive) {
   } else {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->SetActiveAndEnabled(false);
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+  // A hook may move children away (a session object leaving for the surviving scene) or add new
+  // ones; walk a snapshot and skip those no longer here.
+  for (GameObject* child : ChildSnapshot()) {
+    if (child->parent_ == this) child->RefreshActive(activeInHierarchy_);
+  }
+}
+
+std::vector<GameObject*> GameObject::ChildSnapshot() const {
+  std::vector<GameObject*> snapshot;
+  snapshot.reserve(children_.size());
+  for (const auto& child : children_) snapshot.push_back(child.get());
+  return snapshot;
 }
 
 void GameObject::CallAwakeAndEnable() {
@@ -167,7 +178,9 @@ void GameObject::CallAwakeAndEnable() {
 void GameObject::CallDestroyHooks() {
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->SetActiveAndEnabled(false);
   activeInHierarchy_ = false;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->CallDestroyHooks();
+  for (GameObject* child : ChildSnapshot()) {
+    if (child->parent_ == this) child->CallDestroyHooks();
+  }
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->CallDestroy();
 }
 

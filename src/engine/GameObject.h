@@ -107,6 +107,7 @@ class GameObject {
   void CallAwakeAndEnable();
   void CallDestroyHooks();
   bool IsLive() const;
+  std::vector<GameObject*> ChildSnapshot() const;
 
   std::string name_;
   GameObject* parent_ = nullptr;

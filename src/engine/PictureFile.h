@@ -1,4 +1,4 @@
-// Reads and writes PNG files as bitmaps.
+// Reads picture files as bitmaps.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,6 @@
 
 namespace engine {
 
-bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 // Any picture file SDL_image reads (PNG, JPEG, ...); nothing when it cannot be read.
 std::optional<Bitmap> ReadPicture(const std::filesystem::path& file);
 

@@ -1,0 +1,64 @@
+// Shared drawing helpers: die faces, rounded boxes, drop shadows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "art/Drawing.h"
+#include "art/VectorPicture.h"
+
+namespace art {
+namespace {
+
+TEST(DrawingTest, DiePipsFollowTheFaceOfARealDie) {
+  const Box face{0, 0, 100, 100};
+  for (int value = 1; value <= 6; ++value) {
+    const auto pips = DiePips(face, value);
+    ASSERT_EQ(pips.size(), static_cast<size_t>(value));
+    // Every face is symmetric through its centre, and only odd faces have the centre pip.
+    for (const auto pip : pips) {
+      const bool mirrored = std::any_of(pips.begin(), pips.end(), [&](engine::Vec2 other) {
+        return other.x == 100 - pip.x && other.y == 100 - pip.y;
+      });
+      EXPECT_TRUE(mirrored) << value;
+    }
+    const bool centre = std::any_of(pips.begin(), pips.end(),
+                                    [](engine::Vec2 p) { return p.x == 50 && p.y == 50; });
+    EXPECT_EQ(centre, value % 2 == 1) << value;
+  }
+  EXPECT_TRUE(DiePips(face, 0).empty());
+  EXPECT_TRUE(DiePips(face, 7).empty());
+}
+
+TEST(DrawingTest, RoundedCornersAreCutAndAHugeRadiusMakesACapsule) {
+  auto render = [](double radius) {
+    return VectorPicture({100, 40},
+                         [radius](cairo_t* cr, double width, double height) {
+                           RoundedRect(cr, {0, 0, width, height}, radius);
+                           FillWith(cr, engine::Color::Rgb(0xFFFFFF));
+                         })
+        .Render(100, 40);
+  };
+  const engine::Bitmap square = render(0), rounded = render(10), capsule = render(1000);
+  EXPECT_EQ(square.At(0, 0) >> 24, 0xFFu);
+  EXPECT_EQ(rounded.At(0, 0) >> 24, 0u);
+  EXPECT_EQ(rounded.At(10, 1) >> 24, 0xFFu) << "the corner arc ends at the radius";
+  EXPECT_EQ(capsule.At(50, 0) >> 24, 0xFFu) << "the radius is clamped to half the height";
+  EXPECT_EQ(capsule.At(3, 3) >> 24, 0u);
+  EXPECT_EQ(capsule.At(20, 20) >> 24, 0xFFu);
+}
+
+TEST(DrawingTest, DropShadowIsDarkUnderTheBoxAndFadesOutsideIt) {
+  const engine::Bitmap bitmap =
+      VectorPicture({100, 100}, [](cairo_t* cr, double, double) {
+        DropShadow(cr, {30, 30, 40, 40}, 8, 20, 0, engine::Color::Rgb(0, 128));
+      }).Render(100, 100);
+  auto alpha = [&](int x) { return static_cast<int>(bitmap.At(x, 50) >> 24); };
+  EXPECT_NEAR(alpha(50), 128, 2);
+  EXPECT_GT(alpha(72), 0) << "the shadow spills past the box";
+  EXPECT_LT(alpha(72), alpha(66));
+  EXPECT_EQ(alpha(85), 0) << "and ends within half the blur";
+  EXPECT_EQ(bitmap.At(50, 50) & 0xFFFFFF, 0u) << "in the shadow's colour";
+}
+
+}  // namespace
+}  // namespace art
