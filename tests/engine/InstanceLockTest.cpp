@@ -21,10 +21,10 @@ std::set<std::string> Listing(const fs::path& dir) {
 
 class InstanceLockTest : public ::testing::Test {
  protected:
-  fs::path Dir() const { return scratch_.Path() / "pawnvale"; }
+  fs::path Dir() const { return scratch_.path() / "pawnvale"; }
 
  private:
-  storetest::ScratchFolder scratch_;
+  testsupport::TempDir scratch_;
 };
 
 TEST_F(InstanceLockTest, ASecondLockOnTheSameFolderIsRefusedUntilTheFirstGoes) {

@@ -26,11 +26,11 @@ class PreferenceStoreTest : public ::testing::Test {
     EXPECT_NE(store, nullptr) << error;
     return std::move(store);
   }
-  const fs::path& Dir() const { return scratch_.Path(); }
+  const fs::path& Dir() const { return scratch_.path(); }
   fs::path File() const { return Dir() / "prefs.sqlite"; }
 
  private:
-  storetest::ScratchFolder scratch_;
+  testsupport::TempDir scratch_;
 };
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadAsTheirDefault) {
@@ -270,16 +270,16 @@ TEST_F(PreferenceStoreTest, AFailedWriteInsideATransactionRollsAllOfItBack) {
 
 // Bytes of a real preference database with enough rows to span many pages.
 std::string RealDatabaseBytes() {
-  storetest::ScratchFolder scratch;
+  testsupport::TempDir scratch;
   {
-    auto store = PreferenceStore::Open(scratch.Path()).store;
+    auto store = PreferenceStore::Open(scratch.path()).store;
     if (!store) return {};
     store->Transaction([&] {
       for (int i = 0; i < 300; ++i)
         store->SetString(fmt::format("key{}", i), std::string(100, 'v'));
     });
   }
-  return ReadFile(scratch.Path() / "prefs.sqlite");
+  return ReadFile(scratch.path() / "prefs.sqlite");
 }
 
 std::string Garbage(size_t size) {
@@ -290,8 +290,8 @@ std::string Garbage(size_t size) {
 }
 
 std::string DatabaseWith(const char* sql) {
-  storetest::ScratchFolder scratch;
-  const fs::path file = scratch.Path() / "other.sqlite";
+  testsupport::TempDir scratch;
+  const fs::path file = scratch.path() / "other.sqlite";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   sqlite3_exec(db, sql, nullptr, nullptr, nullptr);

@@ -1,11 +1,9 @@
-// Helpers for tests of the preference store and what is built on it: a scratch data folder per
-// test, a capture of log lines, a child process that dies by SIGKILL, and an injected write fault.
+// Helpers for tests of the preference store and what is built on it: a child process that dies
+// by SIGKILL and an injected write fault, beside the shared test supports.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,69 +18,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
 namespace storetest {
 
-// A fresh folder under the temporary directory, removed with everything in it afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pawnvale-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Routes the default logger into memory for the capture's life.
-class LogCapture {
- public:
-  LogCapture()
-      : previous_(spdlog::default_logger()),
-        sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000)) {
-    auto logger = std::make_shared<spdlog::logger>("capture", sink_);
-    logger->set_pattern("%l %v");
-    logger->set_level(spdlog::level::trace);
-    spdlog::set_default_logger(logger);
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // Lines of one level ("warning", "error"), without the level word.
-  std::vector<std::string> Lines(std::string_view level) const {
-    std::vector<std::string> lines;
-    const std::string prefix = std::string(level) + " ";
-    for (const std::string& line : sink_->last_formatted()) {
-      if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    }
-    return lines;
-  }
-
- private:
-  std::shared_ptr<spdlog::logger> previous_;
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+using testsupport::LogCapture;
 
 // Runs body in a forked child. body calls its argument to tell the parent it got that far,
 // then normally kills itself; the parent waits for the child's end before returning.

@@ -16,14 +16,14 @@ static_assert(!DirectlyWritable<BalanceKey>, "balances change only through the w
 class PrefKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = engine::PreferenceStore::Open(scratch_.Path());
+    auto opened = engine::PreferenceStore::Open(scratch_.path());
     ASSERT_TRUE(opened.store) << opened.error;
     store_ = std::move(opened.store);
   }
   engine::PreferenceStore& Store() { return *store_; }
 
  private:
-  storetest::ScratchFolder scratch_;
+  testsupport::TempDir scratch_;
   std::unique_ptr<engine::PreferenceStore> store_;
 };
 

@@ -16,7 +16,7 @@ class WalletTest : public ::testing::Test {
   void Reopen() {
     wallet_.reset();
     store_.reset();
-    auto opened = engine::PreferenceStore::Open(scratch_.Path());
+    auto opened = engine::PreferenceStore::Open(scratch_.path());
     ASSERT_TRUE(opened.store) << opened.error;
     store_ = std::move(opened.store);
     wallet_ = std::make_unique<Wallet>(*store_);
@@ -28,12 +28,12 @@ class WalletTest : public ::testing::Test {
     ASSERT_TRUE(Purse().Set(Currency::kGems, 0));
     ASSERT_TRUE(Purse().Set(Currency::kSpins, 1));
   }
-  const std::filesystem::path& Dir() const { return scratch_.Path(); }
+  const std::filesystem::path& Dir() const { return scratch_.path(); }
   engine::PreferenceStore& Store() { return *store_; }
   Wallet& Purse() { return *wallet_; }
 
  private:
-  storetest::ScratchFolder scratch_;
+  testsupport::TempDir scratch_;
   std::unique_ptr<engine::PreferenceStore> store_;
   std::unique_ptr<Wallet> wallet_;
 };
