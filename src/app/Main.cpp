@@ -1,5 +1,41 @@
 #include "app/Main.h"
 
+#include <fmt/format.h>
+
+#include "art/ArtRegistry.h"
+#include "art/ArtSheet.h"
+#include "app/Game.h"
+#include "app/GameOptions.h"
+
 namespace app {
-int Main(int, char**) { return 0; }
+
+namespace {
+int WriteArtSheet(const std::filesystem::path& file) {
+  constexpr int kCellSize = 240;
+  art::RegisterArt();
+  if (!art::WriteArtSheet(file, kCellSize)) {
+    fmt::print(stderr, "pawnvale: could not write {}\n", file.string());
+    return 1;
+  }
+  fmt::print("wrote {}\n", file.string());
+  return 0;
+}
+}  // namespace
+
+int Main(int argc, char** argv) {
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.options) {
+    fmt::print(parsed.exitCode == 0 ? stdout : stderr, "{}", parsed.message);
+    return parsed.exitCode;
+  }
+  const GameOptions& options = *parsed.options;
+  if (options.artSheet) return WriteArtSheet(*options.artSheet);
+  auto boot = Game::Boot(options);
+  if (!boot.game) {
+    fmt::print(stderr, "pawnvale: {}\n", boot.error);
+    return 1;
+  }
+  return boot.game->Run();
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 // A picture in memory: row-major pixels, 0xAARRGGBB with straight (not premultiplied) alpha.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

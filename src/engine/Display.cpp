@@ -121,7 +121,8 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        input.Push(Wheel{at(x, y), e.wheel.preciseY * kWheelStep});
+        // Turning the wheel towards the player (negative) moves the content up.
+        input.Push(Wheel{at(x, y), -e.wheel.preciseY * kWheelStep});
         break;
       }
       case SDL_KEYDOWN:

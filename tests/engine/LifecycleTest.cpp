@@ -35,8 +35,9 @@ class LifecycleTest : public ::testing::Test {
   }
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
-  Engine engine{7};
+  // Before the engine: its components write here until the engine is gone.
   std::vector<std::string> log;
+  Engine engine{7};
 };
 
 TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesTheFirstUpdate) {

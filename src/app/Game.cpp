@@ -1,0 +1,190 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "app/Driver.h"
+#include "app/ScriptRunner.h"
+#include "art/ArtRegistry.h"
+#include "economy/AdsManager.h"
+#include "engine/Application.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Renderer.h"
+#include "engine/TweenManager.h"
+#include "record/MatchSessionText.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameSeconds = Driver::kFrameSeconds;
+// A frame that took longer (a stall, a debugger) counts as this much, so the game never jumps.
+constexpr double kLongestFrame = 0.1;
+
+bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
+  if (text.empty()) return true;
+  float l = 0, t = 0, r = 0, b = 0;
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &extra) != 4) return false;
+  if (l < 0 || t < 0 || r < 0 || b < 0 || l + r >= engine::kCanvasWidth || t + b >= engine::kCanvasHeight) return false;
+  app.safeLeft = l;
+  app.safeTop = t;
+  app.safeRight = r;
+  app.safeBottom = b;
+  return true;
+}
+
+// Taken while the program's statics are set up, just before main().
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "pawnvale";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "pawnvale";
+}
+
+Game::BootResult Game::Boot(const GameOptions& options) {
+  auto game = std::make_unique<Game>();
+  game->options_ = options;
+  game->dataDir_ = options.dataDir.value_or(DefaultDataDir());
+
+  engine::ApplicationOptions appOptions{game->dataDir_, options.offline};
+  if (!ParseSafeArea(options.safeArea, appOptions)) {
+    return {nullptr, fmt::format("--safe-area \"{}\" is not four insets left,top,right,bottom that leave room", options.safeArea)};
+  }
+  record::MatchSession session;
+  if (auto error = record::ApplySessionSettings(session, options.session); !error.empty()) {
+    return {nullptr, fmt::format("--session: {}", error)};
+  }
+
+  // The lock comes first: a second copy of the game must not touch the first one's files.
+  auto lock = engine::InstanceLock::Acquire(game->dataDir_);
+  if (!lock.lock) {
+    if (lock.heldByAnother) {
+      return {nullptr, fmt::format("Pawnvale is already running with the data folder {}", game->dataDir_.string())};
+    }
+    return {nullptr, lock.error};
+  }
+  game->lock_ = std::move(lock.lock);
+  engine::SetUpLog(game->dataDir_, options.verbose);
+
+  auto store = engine::PreferenceStore::Open(game->dataDir_);
+  if (!store.store) return {nullptr, store.error};
+
+  auto display = engine::Display::Open({options.headless});
+  if (!display.display) return {nullptr, display.error};
+  game->display_ = std::move(display.display);
+
+  const uint64_t seed = options.seed.value_or(std::random_device{}());
+  spdlog::info("starting with seed {} and data folder {}", seed, game->dataDir_.string());
+  game->engine_ = std::make_unique<engine::Engine>(seed);
+  engine::Engine& engine = *game->engine_;
+  engine.SetPrefs(std::move(store.store));
+  engine.AddService(std::make_unique<engine::Input>());
+  engine.AddService(std::make_unique<engine::EventSystem>(engine));
+  engine.AddService(std::make_unique<engine::TweenManager>());
+  engine.AddService(std::make_unique<engine::Application>(appOptions));
+  game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
+
+  art::RegisterArt();
+  scenes::RegisterGameScenes(engine.scenes);
+  if (!engine.scenes.IsRegistered(options.startScene)) {
+    return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
+  }
+  AdsManager::SetStartingSession(std::move(session));
+  engine.scenes.LoadScene(options.startScene);
+  return {std::move(game), ""};
+}
+
+Game::~Game() {
+  renderer_.reset();
+  engine_.reset();
+  if (lock_) spdlog::info("stopped cleanly");
+}
+
+bool Game::Step(double dt) {
+  const bool open = display_->PumpEvents(engine::CurrentInput(), [this](float x, float y) {
+    return renderer_->CanvasFromWindow(x, y);
+  });
+  engine_->Frame(dt);
+  // Headless frames are drawn only when someone looks: the first one and screenshots.
+  if (!display_->headless() || !firstFrameDrawn_) DrawFrame();
+  return open;
+}
+
+void Game::DrawFrame() {
+  renderer_->Render(engine_->scenes);
+  display_->Present();
+  if (!firstFrameDrawn_) {
+    firstFrameDrawn_ = true;
+    spdlog::info("first frame drawn {:.1f} ms after start", MillisecondsSinceStart());
+  }
+}
+
+bool Game::Screenshot(const std::filesystem::path& file) {
+  renderer_->Render(engine_->scenes);
+  return renderer_->Screenshot(file);
+}
+
+int Game::Run() {
+  std::unique_ptr<ScriptRunner> script;
+  if (options_.script) {
+    auto loaded = ScriptRunner::Load(*options_.script, *this);
+    if (!loaded.runner) {
+      fmt::print(stderr, "{}\n", loaded.error);
+      return 2;
+    }
+    script = std::move(loaded.runner);
+  }
+  const bool virtualTime = display_->headless() || options_.fast || script != nullptr;
+  engine::InstallTerminationHandler();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double elapsed = 0;
+  int exitCode = 0;
+  double dt = kFrameSeconds;
+  while (!engine::TerminationRequested() && !engine::App().quitRequested()) {
+    // The script starts once the first frame has loaded the first scene.
+    if (script && elapsed > 0) {
+      const auto status = script->BeforeFrame();
+      if (status != ScriptRunner::Status::Running) {
+        exitCode = status == ScriptRunner::Status::Passed ? 0 : 1;
+        break;
+      }
+    }
+    if (!Step(dt)) break;
+    elapsed += dt;
+    // At least one frame is drawn, even for --run-for 0.
+    if (options_.runFor && elapsed >= *options_.runFor - 1e-9) break;
+    if (!virtualTime) {
+      const auto now = Clock::now();
+      dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+      last = now;
+      // Vsync paces most windows; this keeps a renderer without it from spinning.
+      if (dt < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000));
+    }
+  }
+  if (options_.screenshot && !Screenshot(*options_.screenshot)) {
+    fmt::print(stderr, "could not write the screenshot {}\n", options_.screenshot->string());
+    exitCode = exitCode ? exitCode : 1;
+  }
+  return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// The running game: data folder, single-instance lock, log, store, engine with its services,
+// art and scenes, and a display. The program's main loop, the scripted driver and the
+// component-test harness all drive this one object.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/InstanceLock.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+class Game {
+ public:
+  struct BootResult {
+    std::unique_ptr<Game> game;
+    std::string error;  // for standard error; the program exits 1
+  };
+  static BootResult Boot(const GameOptions& options);
+  Game() = default;  // empty; Boot makes a running one
+  ~Game();
+
+  engine::Engine& engine() { return *engine_; }
+  engine::Renderer& renderer() { return *renderer_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const GameOptions& options() const { return options_; }
+
+  // One frame of `dt` seconds: window events, the engine's frame, and drawing where it is seen.
+  // Returns false once the window was closed.
+  bool Step(double dt);
+  // Draws the current state and writes it as PNG.
+  bool Screenshot(const std::filesystem::path& file);
+  // The main loop until quit, a finished script or --run-for; returns the exit code.
+  int Run();
+
+ private:
+  void DrawFrame();
+
+  GameOptions options_;
+  std::filesystem::path dataDir_;
+  std::optional<engine::InstanceLock> lock_;
+  std::unique_ptr<engine::Display> display_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  bool firstFrameDrawn_ = false;
+};
+
+// $XDG_DATA_HOME/pawnvale, else ~/.local/share/pawnvale, unless the options name a folder.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,85 @@
+// The frame: clear, letterbox, draw the list of graphics with their clips; and reading it back.
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/Graphic.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer) {}
+
+Renderer::Mapping Renderer::CurrentMapping() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Mapping m;
+  m.scale = std::max(1e-6f, std::min(width / kCanvasWidth, height / kCanvasHeight));
+  m.offset = {(width - kCanvasWidth * m.scale) / 2, (height - kCanvasHeight * m.scale) / 2};
+  return m;
+}
+
+float Renderer::Scale() const { return CurrentMapping().scale; }
+
+Vec2 Renderer::CanvasFromWindow(float x, float y) const {
+  const Mapping m = CurrentMapping();
+  return {(x - m.offset.x) / m.scale, kCanvasHeight - (y - m.offset.y) / m.scale};
+}
+
+Vec2 Renderer::WindowFromCanvas(Vec2 canvas) const {
+  const Mapping m = CurrentMapping();
+  return {m.offset.x + canvas.x * m.scale, m.offset.y + (kCanvasHeight - canvas.y) * m.scale};
+}
+
+void Renderer::Render(const SceneManager& scenes) {
+  const Mapping m = CurrentMapping();
+  painter_.BeginFrame(m.scale, m.offset, kCanvasColor, kLetterboxColor);
+  drawList_.Build(scenes);
+  std::optional<Rect> clip;  // the clip in force: the whole canvas so far
+  const auto sameClip = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->Min() == b->Min() && a->Max() == b->Max()));
+  };
+  for (const DrawItem& item : drawList_.Items()) {
+    if (item.alpha <= 0) continue;
+    if (!sameClip(clip, item.clip)) {
+      clip = item.clip;
+      painter_.SetClip(clip);
+    }
+    item.graphic->Draw(painter_, item.toCanvas, item.localRect, item.alpha);
+  }
+  painter_.EndFrame();
+}
+
+Bitmap Renderer::ReadPixels() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Bitmap bitmap(width, height);
+  if (bitmap.Empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             bitmap.pixels.data(), width * 4) != 0) {
+    spdlog::error("reading the frame back failed: {}", SDL_GetError());
+    return {};
+  }
+  // The frame is opaque; blending can leave the target's own alpha a little short of full.
+  for (uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000u;
+  return bitmap;
+}
+
+bool Renderer::Screenshot(const std::string& path) const {
+  Bitmap bitmap = ReadPixels();
+  if (bitmap.Empty()) return false;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    spdlog::error("screenshot {} not written: {}", path, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// Draws the loaded scenes into an SDL renderer at its output size: the 1080 × 1920 canvas scaled
+// uniformly to fit, centred, with dark bars on the sides left over. The canvas → pixel mapping is
+// done here rather than with SDL's logical size, which garbles reading pixels back.
+#pragma once
+
+#include <string>
+
+#include "engine/Bitmap.h"
+#include "engine/DrawList.h"
+#include "engine/Geometry.h"
+#include "engine/Painter.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SceneManager;
+
+class Renderer {
+ public:
+  inline static constexpr Color kLetterboxColor = Color::Rgb(0x16161a);
+  inline static constexpr Color kCanvasColor = Color::Rgb(0x000000);
+
+  // Draws with `renderer`, which must outlive this object (textures made here belong to it).
+  explicit Renderer(SDL_Renderer* renderer);
+
+  // Clears the output and draws every active graphic of the loaded scenes. Call SDL_RenderPresent
+  // after.
+  void Render(const SceneManager& scenes);
+
+  // Output pixel (the window's pixels, origin top-left) → canvas point, by the current output size.
+  Vec2 CanvasFromWindow(float x, float y) const;
+  Vec2 WindowFromCanvas(Vec2 canvas) const;
+  // Pixels per canvas unit at the current output size.
+  float Scale() const;
+
+  // The frame drawn last, read back from the output (call before presenting it).
+  Bitmap ReadPixels() const;
+  // Writes ReadPixels() as a PNG; false (and a log line) when it could not.
+  bool Screenshot(const std::string& path) const;
+
+  Painter& painter() { return painter_; }
+
+ private:
+  struct Mapping {
+    float scale = 1;
+    Vec2 offset;  // pixel position of the canvas's top-left corner
+  };
+  Mapping CurrentMapping() const;
+
+  SDL_Renderer* renderer_;
+  Painter painter_;
+  DrawList drawList_;
+};
+
+}  // namespace engine

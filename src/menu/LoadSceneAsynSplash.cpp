@@ -1,0 +1,30 @@
+#include "menu/LoadSceneAsynSplash.h"
+
+#include "engine/Engine.h"
+#include "record/PrefKeys.h"
+#include "scenes/SceneNames.h"
+#include "scenes/ThemePicture.h"
+
+void LoadSceneAsynSplash::Start() {
+  StartCoroutine(LoadTheme());
+  StartCoroutine(LoadMenu());
+}
+
+engine::Routine LoadSceneAsynSplash::LoadTheme() {
+  auto request = engine::Resources::LoadSpriteAsync(scenes::ThemePicturePath(engine::Prefs()));
+  while (!request->isDone) co_await engine::NextFrame{};
+  if (!request->asset) co_return;
+  resource = request->asset;
+  if (!Bgimage) co_return;
+  Bgimage->sprite = resource;
+  Bgimage->SetEnabled(true);
+}
+
+engine::Routine LoadSceneAsynSplash::LoadMenu() {
+  auto operation = engine::Engine::Get().scenes.LoadSceneAsync(scenes::kLauncher);
+  operation->allowSceneActivation = false;
+  while (!operation->isDone) {
+    if (operation->progress > 0.89f) operation->allowSceneActivation = true;
+    co_await engine::NextFrame{};
+  }
+}

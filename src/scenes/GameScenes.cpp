@@ -1,0 +1,14 @@
+#include "scenes/GameScenes.h"
+
+#include "scenes/PlaceholderScenes.h"
+#include "scenes/SceneNames.h"
+
+namespace scenes {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+  scenes.Register(std::string(kSplash), BuildSplash);
+  scenes.Register(std::string(kLauncher), BuildLauncherPlaceholder);
+  scenes.Register(std::string(kGameOffline), BuildGameOfflinePlaceholder);
+}
+
+}  // namespace scenes

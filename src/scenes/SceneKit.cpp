@@ -1,0 +1,59 @@
+#include "scenes/SceneKit.h"
+
+#include "economy/AdsManager.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "scenes/ThemePicture.h"
+
+namespace scenes {
+
+namespace {
+constexpr engine::Color kButtonColor = engine::Color::Rgb(0xffb400);
+constexpr engine::Color kButtonTextColor = engine::Color::Rgb(0x3a2400);
+constexpr engine::Vec2 kButtonSize{560, 150};
+}  // namespace
+
+void AddSessionObject(engine::Scene& scene) { scene.CreateRoot("AdsManager").AddComponent<AdsManager>(); }
+
+engine::GameObject& AddCanvas(engine::Scene& scene) {
+  engine::GameObject& canvas = scene.CreateRoot("Canvas");
+  canvas.rect().Stretch();
+  return canvas;
+}
+
+engine::Image& AddBackground(engine::GameObject& parent, std::string name) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Stretch();
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  return image;
+}
+
+void ShowAppliedTheme(engine::Image& image) { image.SetSprite(ThemePicturePath(engine::Prefs())); }
+
+engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Place({0.5f, 0.5f}, position, size);
+  auto& label = object.AddComponent<engine::Label>(std::move(text), fontSize);
+  label.raycastTarget = false;
+  label.wrap = true;
+  return label;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
+                          std::function<void()> onClick) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Place({0.5f, 0.5f}, position, kButtonSize);
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetSprite("ui/button");
+  face.color = kButtonColor;
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick.AddListener(std::move(onClick));
+  engine::Label& text = AddText(object, "Text", std::move(caption), 60, {0, 0}, kButtonSize);
+  text.bold = true;
+  text.color = kButtonTextColor;
+  return button;
+}
+
+}  // namespace scenes

@@ -1,0 +1,30 @@
+// Small builders the scene tables share: the surviving session object, the theme background,
+// titles, lines of text and buttons, each a named object as the components and scripts expect.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+
+namespace scenes {
+
+// Every scene brings the session object; only the first one made in the process stays.
+void AddSessionObject(engine::Scene& scene);
+// A full-canvas root object for a scene's interface.
+engine::GameObject& AddCanvas(engine::Scene& scene);
+// A picture over the whole parent, for a background.
+engine::Image& AddBackground(engine::GameObject& parent, std::string name);
+// Shows the applied theme's picture; a theme with no picture leaves the image as it was.
+void ShowAppliedTheme(engine::Image& image);
+engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size);
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
+                          std::function<void()> onClick);
+
+}  // namespace scenes

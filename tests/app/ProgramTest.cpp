@@ -1,0 +1,99 @@
+// The game program as a user starts it: options, data folders, scripts and screenshots.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "engine/InstanceLock.h"
+#include "engine/PictureFile.h"
+#include "support/Files.h"
+#include "support/Program.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::RunGame;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ProgramTest, AShortHeadlessRunWritesAScreenshotOfTheSplash) {
+  TempDir dir;
+  const auto shot = dir / "s.png";
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "2", "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto picture = engine::ReadPicture(shot);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 540);
+  EXPECT_EQ(picture->height, 960);
+  size_t differing = 0;
+  for (uint32_t p : picture->pixels) differing += p != picture->pixels.front();
+  EXPECT_GT(differing, picture->pixels.size() / 4) << "the frame is mostly one colour";
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
+  EXPECT_TRUE(Contains(ReadFile(dir / "pawnvale.log"), "first frame drawn"));
+}
+
+TEST(ProgramTest, BadCommandLinesAreNamed) {
+  TempDir dir;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--no-such-option"}, "--no-such-option"},
+      {{"--headless", "--data-dir", dir.path().string(), "--start-scene", "Moon"}, "no scene \"Moon\""},
+      {{"--headless", "--data-dir", dir.path().string(), "--session", "playercount=x"}, "playercount"},
+      {{"--headless", "--data-dir", dir.path().string(), "--safe-area", "1,2"}, "--safe-area"},
+      {{"--run-for", "soon"}, "--run-for"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const auto run = RunGame(args);
+    EXPECT_NE(run.exitCode, 0) << args.front();
+    EXPECT_TRUE(Contains(run.output, expected)) << args.front() << " printed: " << run.output;
+  }
+}
+
+TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
+  TempDir dir;
+  auto held = engine::InstanceLock::Acquire(dir.path());
+  ASSERT_TRUE(held.lock.has_value());
+  const auto before = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "1"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Contains(run.output, "already running")) << run.output;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
+}
+
+TEST(ProgramTest, AnUnusableDataFolderIsAClearErrorNotACrash) {
+  TempDir dir;
+  WriteFile(dir / "plain-file", "x");
+  const auto run = RunGame({"--headless", "--data-dir", (dir / "plain-file" / "data").string(), "--run-for", "0"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Contains(run.output, "plain-file")) << run.output;
+}
+
+TEST(ProgramTest, AnUnreadableStoreIsKeptAsideAndTheGameStarts) {
+  TempDir dir;
+  const std::string garbage = "this is not a database at all, just bytes \x01\x02\x03";
+  WriteFile(dir / "prefs.sqlite", garbage);
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "0.5"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFile(dir / "prefs.sqlite.corrupt"), garbage);
+  const std::string log = ReadFile(dir / "pawnvale.log");
+  EXPECT_TRUE(Contains(log, "prefs.sqlite.corrupt")) << log;
+}
+
+TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
+  TempDir dir;
+  WriteFile(dir / "good.txt", "set-pref Coins 12\nexpect-pref Coins 12\nwait 0.5\nexpect-pref PlayerName absent\n");
+  WriteFile(dir / "bad.txt", "set-pref Coins 12\n# comment\nexpect-pref Coins 13\n");
+  WriteFile(dir / "typo.txt", "wait 1\nclick Button\n");
+  const auto data = (dir / "data").string();
+  const auto good = RunGame({"--headless", "--data-dir", data, "--script", (dir / "good.txt").string()});
+  EXPECT_EQ(good.exitCode, 0) << good.output;
+  const auto bad = RunGame({"--headless", "--data-dir", data, "--script", (dir / "bad.txt").string()});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(Contains(bad.output, "bad.txt:3: expect-pref Coins 13: expected 13, saw 12")) << bad.output;
+  const auto typo = RunGame({"--headless", "--data-dir", data, "--script", (dir / "typo.txt").string()});
+  EXPECT_NE(typo.exitCode, 0);
+  EXPECT_TRUE(Contains(typo.output, "typo.txt:2: unknown command \"click\"")) << typo.output;
+}
+
+}  // namespace

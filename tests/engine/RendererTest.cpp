@@ -1,0 +1,222 @@
+// The renderer: canvas-to-window mapping and letterbox, draw order, clips, texture cache, screenshots.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "HeadlessUi.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ClipRect.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+
+using testing::HeadlessUi;
+
+constexpr Color kRed = Color::Rgb(0xff0000);
+constexpr Color kGreen = Color::Rgb(0x00ff00);
+constexpr Color kBlue = Color::Rgb(0x0000ff);
+
+Image& Fill(GameObject& object, Color color) {
+  auto& image = object.AddComponent<Image>();
+  image.color = color;
+  return image;
+}
+
+struct WindowCase {
+  int width, height;
+  float scale;
+  Vec2 canvasOrigin;  // window pixel of the canvas's top-left corner
+};
+
+class RendererWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(RendererWindowTest, ImageLandsOnItsPixelsAndTheRestIsLetterboxed) {
+  const WindowCase c = GetParam();
+  HeadlessUi ui(c.width, c.height);
+  Fill(ui.Box("Red", {100, 200, 300, 400}), kRed);
+  ui.Frame();
+  EXPECT_FLOAT_EQ(ui.renderer.Scale(), c.scale);
+
+  const Bitmap frame = ui.renderer.ReadPixels();
+  ASSERT_EQ(frame.width, c.width);
+  ASSERT_EQ(frame.height, c.height);
+  const auto at = [&](float x, float y) {
+    return HeadlessUi::Unpack(frame.At(static_cast<int>(x), static_cast<int>(y)));
+  };
+  // The rectangle's window pixels, worked out by hand: y flips, the canvas is offset and scaled.
+  const float left = c.canvasOrigin.x + 100 * c.scale, right = c.canvasOrigin.x + 400 * c.scale;
+  const float top = c.canvasOrigin.y + (1920 - 600) * c.scale,
+              bottom = c.canvasOrigin.y + (1920 - 200) * c.scale;
+  EXPECT_EQ(at(left + 1, top + 1), kRed);
+  EXPECT_EQ(at(right - 1, bottom - 1), kRed);
+  EXPECT_EQ(at(left - 2, top + 5), Renderer::kCanvasColor);
+  EXPECT_EQ(at(left + 5, bottom + 2), Renderer::kCanvasColor);
+  if (c.canvasOrigin.x > 0) {
+    EXPECT_EQ(at(c.canvasOrigin.x / 2, c.height / 2.0f), Renderer::kLetterboxColor);
+    EXPECT_EQ(at(c.width - c.canvasOrigin.x / 2, c.height / 2.0f), Renderer::kLetterboxColor);
+  }
+  if (c.canvasOrigin.y > 0) {
+    EXPECT_EQ(at(c.width / 2.0f, c.canvasOrigin.y / 2), Renderer::kLetterboxColor);
+    EXPECT_EQ(at(c.width / 2.0f, c.height - c.canvasOrigin.y / 2), Renderer::kLetterboxColor);
+  }
+  const Vec2 back = ui.renderer.CanvasFromWindow(left, bottom);
+  EXPECT_NEAR(back.x, 100, 0.01);
+  EXPECT_NEAR(back.y, 200, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RendererWindowTest,
+    ::testing::Values(WindowCase{540, 960, 0.5f, {0, 0}},
+                      WindowCase{800, 960, 0.5f, {130, 0}},      // bars left and right
+                      WindowCase{1080, 2420, 1.0f, {0, 250}}));  // bars top and bottom
+
+TEST(RendererTest, RotatedImageTurnsAboutItsPivot) {
+  HeadlessUi ui;
+  GameObject& bar = ui.Box("Bar", {340, 910, 400, 100});
+  bar.rect().pivot = {0.5f, 0.5f};
+  bar.rect().anchoredPosition = {540, 960};
+  bar.rect().localRotation = 90;
+  // An opaque picture, which takes the unblended path.
+  Fill(bar, kGreen).sprite = std::make_shared<Sprite>(
+      "solid", Vec2{4, 1}, [](int w, int h) { return Bitmap(w, h, 0xffffffff); });
+  ui.Frame();
+  const Bitmap frame = ui.renderer.ReadPixels();
+  EXPECT_EQ(ui.PixelAt(frame, {540, 960 + 150}), kGreen) << "now tall";
+  EXPECT_EQ(ui.PixelAt(frame, {540, 960 - 150}), kGreen);
+  EXPECT_EQ(ui.PixelAt(frame, {540 + 150, 960}), Renderer::kCanvasColor) << "no longer wide";
+
+  bar.rect().localRotation = 45;
+  ui.Frame();
+  EXPECT_EQ(ui.PixelAt({540 + 100, 960 + 100}), kGreen) << "along the diagonal";
+  EXPECT_EQ(ui.PixelAt({540 + 100, 960 - 100}), Renderer::kCanvasColor);
+}
+
+TEST(RendererTest, LaterSiblingsAndChildrenDrawOnTopAndGroupsFade) {
+  HeadlessUi ui;
+  GameObject& back = ui.Box("Back", {0, 0, 600, 600});
+  Fill(back, kRed);
+  Fill(ui.Box("Child", {0, 0, 200, 200}, &back), kGreen);
+  Fill(ui.Box("Front", {100, 100, 200, 200}), kBlue);
+  GameObject& faded = ui.Box("Faded", {400, 400, 100, 100});
+  faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Fill(ui.Box("Inside", {0, 0, 100, 100}, &faded), Color::Rgb(0xffffff));
+  GameObject& overlay = ui.engine.scenes.persistentScene().CreateRoot("Overlay");
+  overlay.rect().Place({0, 0}, {500, 0}, {100, 100});
+  Fill(overlay, Color::Rgb(0xffff00));
+  ui.Frame();
+
+  const Bitmap frame = ui.renderer.ReadPixels();
+  EXPECT_EQ(ui.PixelAt(frame, {50, 50}), kGreen) << "a child over its parent";
+  EXPECT_EQ(ui.PixelAt(frame, {150, 150}), kBlue)
+      << "a later sibling over the earlier one's subtree";
+  EXPECT_EQ(ui.PixelAt(frame, {350, 350}), kRed);
+  EXPECT_TRUE(HeadlessUi::Near(ui.PixelAt(frame, {450, 450}), Color::Rgb(0xff8080), 2))
+      << "half-white over red";
+  EXPECT_EQ(ui.PixelAt(frame, {550, 50}), Color::Rgb(0xffff00))
+      << "the persistent scene draws last";
+}
+
+TEST(RendererTest, EachFrameStartsFromTheCanvasColourUnlessABackgroundCoversIt) {
+  HeadlessUi ui;
+  Image& background = Fill(ui.Box("Background", {0, 0, 1080, 1920}), kRed);
+  ui.Frame();
+  EXPECT_EQ(ui.PixelAt({540, 960}), kRed);
+  background.color = Color::Rgb(0xffffff, 128);
+  ui.Frame();
+  EXPECT_TRUE(HeadlessUi::Near(ui.PixelAt({540, 960}), Color::Rgb(0x808080), 2))
+      << "half white over the canvas colour, not over the last frame";
+  background.color = kBlue;
+  background.gameObject().rect().sizeDelta.x = 1000;
+  ui.Frame();
+  EXPECT_EQ(ui.PixelAt({1050, 960}), Renderer::kCanvasColor)
+      << "a background short of the edge hides nothing";
+  background.gameObject().SetActive(false);
+  ui.Frame();
+  EXPECT_EQ(ui.PixelAt({540, 960}), Renderer::kCanvasColor) << "nothing drawn at all";
+}
+
+TEST(RendererTest, ClipRectsCutChildrenAndNestedClipsIntersect) {
+  HeadlessUi ui;
+  GameObject& outer = ui.Box("Outer", {100, 100, 400, 400});
+  outer.AddComponent<ClipRect>();
+  GameObject& inner = ui.Box("Inner", {200, -100, 400, 400}, &outer);  // canvas 300..700 × 0..400
+  inner.AddComponent<ClipRect>();
+  Fill(ui.Box("Wide", {-500, -500, 2000, 2000}, &inner), kRed);
+  ui.Frame();
+  const Bitmap frame = ui.renderer.ReadPixels();
+  EXPECT_EQ(ui.PixelAt(frame, {400, 300}), kRed) << "inside both";
+  EXPECT_EQ(ui.PixelAt(frame, {200, 300}), Renderer::kCanvasColor) << "outside the inner clip";
+  EXPECT_EQ(ui.PixelAt(frame, {600, 300}), Renderer::kCanvasColor) << "outside the outer clip";
+  EXPECT_EQ(ui.PixelAt(frame, {400, 450}), Renderer::kCanvasColor) << "above the inner clip";
+}
+
+TEST(RendererTest, VectorPicturesRasteriseAtTheShownPixelSizeOnceAndAreReleasedWhenUnused) {
+  std::vector<std::pair<int, int>> asked;
+  HeadlessUi ui;
+  auto sprite = std::make_shared<Sprite>("test", Vec2{10, 10}, [&asked](int w, int h) {
+    asked.emplace_back(w, h);
+    return Bitmap(w, h, 0xff00ff00);
+  });
+  GameObject& object = ui.Box("Picture", {100, 100, 300, 120});
+  object.AddComponent<Image>(sprite);
+  ui.Frame();
+  ui.Frame();
+  ASSERT_EQ(asked, (std::vector<std::pair<int, int>>{{150, 60}})) << "half size at 540 × 960, once";
+  EXPECT_EQ(ui.PixelAt({250, 160}), kGreen);
+
+  // A scale animation draws the same texture smaller rather than rasterising every frame.
+  object.rect().localScale = {0.8f, 0.8f};
+  ui.Frame();
+  EXPECT_EQ(asked.size(), 1u);
+  // A new size in the layout is a new raster.
+  object.rect().sizeDelta = {200, 200};
+  ui.Frame();
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{100, 100}));
+
+  // A colour animation reuses a few textures rather than piling up one per frame.
+  auto& image = *object.GetComponent<Image>();
+  for (int i = 0; i < 30; ++i) {
+    const auto green = static_cast<uint8_t>(100 + 5 * i);
+    image.color = {255, green, 255, 255};
+    ui.Frame();
+    ASSERT_EQ(ui.PixelAt({150, 150}), (Color{0, green, 0, 255})) << "frame " << i;
+  }
+  EXPECT_LE(ui.renderer.painter().stats().cachedTextures, 1u + 4u)
+      << "the earlier size, and a few tints of this one";
+  EXPECT_EQ(asked.size(), 2u) << "tints never rasterise again";
+
+  const size_t cached = ui.renderer.painter().stats().cachedTextures;
+  object.SetActive(false);
+  for (int i = 0; i < 200; ++i) ui.Frame();
+  EXPECT_LT(ui.renderer.painter().stats().cachedTextures, cached);
+  EXPECT_EQ(ui.renderer.painter().stats().cachedTextures, 0u);
+}
+
+TEST(RendererTest, ScreenshotWritesTheFrameAsPng) {
+  HeadlessUi ui;
+  Fill(ui.Box("Blue", {0, 0, 1080, 960}), kBlue);
+  ui.Frame();
+  const auto path = std::filesystem::temp_directory_path() / "pawnvale-renderer-shot.png";
+  ASSERT_TRUE(ui.renderer.Screenshot(path.string()));
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(argb, nullptr);
+  EXPECT_EQ(argb->w, 540);
+  EXPECT_EQ(argb->h, 960);
+  const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
+  EXPECT_EQ(pixels[(argb->h - 10) * argb->pitch / 4 + 10] & 0xffffff, 0x0000ffu)
+      << "bottom half blue";
+  EXPECT_EQ(pixels[10 * argb->pitch / 4 + 10] & 0xffffff, 0x000000u) << "top half empty canvas";
+  SDL_FreeSurface(argb);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(ui.renderer.Screenshot("/nonexistent-dir/x.png"));
+}
+
+}  // namespace
+}  // namespace engine

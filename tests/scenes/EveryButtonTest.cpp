@@ -1,0 +1,37 @@
+// Walks every scene and taps every button once: nothing may crash or log an error.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class EveryButtonTest : public testsupport::GameHarness, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::vector<std::string> ActiveButtonPaths() {
+    std::vector<engine::Button*> buttons;
+    for (auto* scene : game_->engine().scenes.LoadedScenes()) scene->canvas().CollectComponentsInChildren(buttons);
+    std::vector<std::string> paths;
+    for (auto* button : buttons) paths.push_back(button->gameObject().Path());
+    return paths;
+  }
+};
+
+TEST_P(EveryButtonTest, EveryButtonCanBeTappedWithoutErrors) {
+  Boot(GetParam());
+  const auto paths = ActiveButtonPaths();
+  TearDown();
+  for (const std::string& path : paths) {
+    Boot(GetParam());
+    testsupport::LogCapture log;
+    Tap(path);
+    Advance(1);
+    EXPECT_TRUE(log.Lines("error").empty()) << path << ": " << log.Lines("error").front();
+    TearDown();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryButtonTest, ::testing::Values("Splash", "Launcher", "GameOffline"));
+
+}  // namespace

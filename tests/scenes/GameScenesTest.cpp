@@ -1,0 +1,73 @@
+// The three scenes as a player meets them: the bootstrap leads to the menu, the menu's button
+// to the match screen, and back from there to the bootstrap; the session survives it all.
+#include <gtest/gtest.h>
+
+#include "economy/AdsManager.h"
+#include "engine/PictureFile.h"
+#include "engine/Resources.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class GameScenesTest : public testsupport::GameHarness {};
+
+TEST_F(GameScenesTest, TheBootstrapLoadsTheMenuAndTheScenesLeadOnToEachOther) {
+  Boot();
+  EXPECT_EQ(ActiveScene(), "Splash");
+  Advance(0.5);
+  ASSERT_EQ(ActiveScene(), "Launcher");
+  EXPECT_EQ(Text("Title"), "Launcher");
+  Tap("PlayButton");
+  Frame();
+  ASSERT_EQ(ActiveScene(), "GameOffline");
+  Back();
+  Frame();
+  EXPECT_EQ(ActiveScene(), "Splash");
+  Advance(0.5);
+  EXPECT_EQ(ActiveScene(), "Launcher");
+}
+
+TEST_F(GameScenesTest, TheSessionSurvivesSceneLoadsAsOneInstance) {
+  Boot("GameOffline", "playercount=2,isbot=1,botSelectedNum=3");
+  AdsManager* session = AdsManager::Instance();
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->playercount, 2);
+  session->betamount = 250;
+  Tap("BackButton");
+  Advance(1);
+  Tap("PlayButton");
+  Advance(1);
+  EXPECT_EQ(AdsManager::Instance(), session);
+  EXPECT_EQ(session->botSelectedNum, 3);
+  EXPECT_EQ(session->betamount, 250);
+  int sessions = 0;
+  for (auto* scene : game_->engine().scenes.LoadedScenes()) {
+    std::vector<AdsManager*> found;
+    scene->canvas().CollectComponentsInChildren(found, true);
+    sessions += static_cast<int>(found.size());
+  }
+  EXPECT_EQ(sessions, 1);
+}
+
+TEST_F(GameScenesTest, EachSceneShowsTheAppliedTheme) {
+  Boot("Launcher");
+  const auto first = engine::ReadPicture(Screenshot("theme0.png"));
+  Prefs().SetInt("BgNum", 5);
+  Tap("PlayButton");
+  Frame();
+  const auto second = engine::ReadPicture(Screenshot("theme5.png"));
+  ASSERT_TRUE(first && second);
+  // The top-left corner is plain background in both scenes.
+  EXPECT_NE(first->At(5, 5), second->At(5, 5));
+}
+
+TEST_F(GameScenesTest, AThemeWithNoPictureStillReachesTheMenu) {
+  Boot("Launcher");
+  Prefs().SetInt("BgNum", 999);
+  game_->engine().scenes.LoadScene("Splash");
+  Frame();
+  Advance(0.5);
+  EXPECT_EQ(ActiveScene(), "Launcher");
+}
+
+}  // namespace

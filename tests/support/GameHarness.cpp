@@ -1,0 +1,65 @@
+#include "support/GameHarness.h"
+
+#include "engine/SceneManager.h"
+
+namespace testsupport {
+
+void GameHarness::Boot(const std::string& scene, const std::string& session) {
+  app::GameOptions options;
+  options.headless = true;
+  options.dataDir = dataDir_.path();
+  options.seed = kSeed;
+  options.startScene = scene;
+  options.session = session;
+  auto boot = app::Game::Boot(options);
+  ASSERT_TRUE(boot.game) << boot.error;
+  game_ = std::move(boot.game);
+  driver_.emplace(*game_);
+  Frame();
+}
+
+void GameHarness::TearDown() {
+  driver_.reset();
+  game_.reset();
+}
+
+void GameHarness::Tap(const std::string& path) {
+  const std::string error = driver_->Tap(path);
+  ASSERT_EQ(error, "") << "tap " << path;
+  Frame();
+}
+
+void GameHarness::Back() {
+  driver_->Back();
+  Frame();
+}
+
+void GameHarness::Type(const std::string& text) {
+  driver_->Type(text);
+  Frame();
+}
+
+std::string GameHarness::Text(const std::string& path) {
+  std::string error;
+  auto text = driver_->Text(path, error);
+  EXPECT_TRUE(text.has_value()) << error;
+  return text.value_or("");
+}
+
+bool GameHarness::IsActive(const std::string& path) {
+  const auto found = driver_->Find(path);
+  return found.object && found.object->activeInHierarchy();
+}
+
+std::string GameHarness::ActiveScene() {
+  const engine::Scene* scene = game_->engine().scenes.activeScene();
+  return scene ? scene->name() : "";
+}
+
+std::filesystem::path GameHarness::Screenshot(const std::string& name) {
+  const auto file = dataDir_ / name;
+  EXPECT_TRUE(driver_->Screenshot(file)) << file;
+  return file;
+}
+
+}  // namespace testsupport
