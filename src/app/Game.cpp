@@ -14,6 +14,7 @@
 #include "art/ArtRegistry.h"
 #include "economy/AdsManager.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -99,6 +100,7 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   engine.AddService(std::make_unique<engine::Input>());
   engine.AddService(std::make_unique<engine::EventSystem>(engine));
   engine.AddService(std::make_unique<engine::TweenManager>());
+  engine.AddService(std::make_unique<engine::Audio>());
   engine.AddService(std::make_unique<engine::Application>(appOptions));
   game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
 
