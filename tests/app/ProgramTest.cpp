@@ -18,7 +18,7 @@ using testsupport::WriteFile;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(ProgramTest, AShortHeadlessRunWritesAScreenshotOfTheSplash) {
+TEST(ProgramTest, AShortHeadlessRunDrawsAndWritesAScreenshot) {
   TempDir dir;
   const auto shot = dir / "s.png";
   const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "2", "--screenshot", shot.string()});
@@ -82,12 +82,17 @@ TEST(ProgramTest, AnUnreadableStoreIsKeptAsideAndTheGameStarts) {
 
 TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
   TempDir dir;
-  WriteFile(dir / "good.txt", "set-pref Coins 12\nexpect-pref Coins 12\nwait 0.5\nexpect-pref PlayerName absent\n");
+  WriteFile(dir / "good.txt",
+            "set-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\nexpect-pref PlayerName \"Ada\"\n"
+            "wait-until-active PlayButton 5\nexpect-text Title \"Launcher\"\ntap PlayButton\nwait 0.1\n"
+            "expect-text Title \"GameOffline\"\nexpect-active BackButton\n"
+            "screenshot " + (dir / "shot.png").string() + "\nback\nwait-until-active PlayButton 5\nquit\n");
   WriteFile(dir / "bad.txt", "set-pref Coins 12\n# comment\nexpect-pref Coins 13\n");
   WriteFile(dir / "typo.txt", "wait 1\nclick Button\n");
   const auto data = (dir / "data").string();
   const auto good = RunGame({"--headless", "--data-dir", data, "--script", (dir / "good.txt").string()});
   EXPECT_EQ(good.exitCode, 0) << good.output;
+  EXPECT_TRUE(engine::ReadPicture(dir / "shot.png").has_value());
   const auto bad = RunGame({"--headless", "--data-dir", data, "--script", (dir / "bad.txt").string()});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(Contains(bad.output, "bad.txt:3: expect-pref Coins 13: expected 13, saw 12")) << bad.output;
