@@ -1,0 +1,116 @@
+// A whole bot match on the rules.
+#include "match/rules/BotMatch.h"
+
+#include <fmt/format.h>
+
+#include "match/rules/Invariants.h"
+#include "match/rules/MatchState.h"
+#include "match/rules/MovePriority.h"
+#include "match/rules/Offer.h"
+#include "match/rules/Pcg32.h"
+#include "match/rules/TurnCycle.h"
+
+namespace rules {
+
+namespace {
+
+// Far more throws than any real match needs; reaching it means the rules stopped making progress.
+constexpr int kThrowLimit = 100000;
+constexpr uint64_t kThrowTag = 1ULL << 40;
+constexpr uint64_t kMoveTag = 2ULL << 40;
+
+class BotMatch {
+ public:
+  BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber)
+      : options_(options), random_(seed, matchNumber), state_(*MatchState::New(options.players)) {}
+
+  BotMatchRecord Play() {
+    while (state_.winner == 0 && record_.broken.empty()) {
+      if (record_.throws == kThrowLimit) {
+        Break(fmt::format("no winner after {} throws", kThrowLimit));
+        break;
+      }
+      PlayThrow();
+    }
+    record_.winner = state_.winner;
+    return record_;
+  }
+
+ private:
+  void PlayThrow() {
+    const int seat = state_.PlayerTurnNum;
+    const int value = random_.Range(1, 6);
+    Throw(state_, seat, value);
+    ++record_.throws;
+    record_.signature = MixSignature(record_.signature, kThrowTag | uint64_t(seat) << 8 | value);
+
+    const MatchState beforeOffer = state_;
+    const OfferResult offer = HightlightPawn(state_);
+    if (offer.move.moved) Observe(beforeOffer, offer.move);
+    if (state_.phase == Phase::kAwaitMove) Choose(seat);
+    if (state_.phase == Phase::kTurnPassPending) PassTurn(state_);
+  }
+
+  void Choose(int seat) {
+    const std::optional<int> pawn = options_.strategies[seat - 1] == Strategy::kRandom
+                                        ? RandomPawn(seat)
+                                        : ChoosePawnByPriority(state_, seat);
+    if (!pawn) {
+      Break("a throw waits for a move that no pawn can make");
+      return;
+    }
+    const MatchState before = state_;
+    Observe(before, MakePawnMove(state_, PawnIndexNum(seat, *pawn)));
+  }
+
+  std::optional<int> RandomPawn(int seat) {
+    std::array<int, kPawnsPerSeat> movable{};
+    int count = 0;
+    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
+      if (CanMakePawnMove(state_, PawnIndexNum(seat, pawn))) movable[count++] = pawn;
+    if (count == 0) return std::nullopt;
+    return movable[random_.Range(0, count - 1)];
+  }
+
+  void Observe(const MatchState& before, const MoveResult& move) {
+    ++record_.moves;
+    const uint64_t index = PawnIndexNum(move.seat, move.pawn);
+    record_.signature =
+        MixSignature(record_.signature, kMoveTag | index << 16 | uint64_t(move.toIndex) << 8 |
+                                            uint64_t(move.victim + 1));
+    if (!options_.check) return;
+    std::string broken = CheckBoard(state_);
+    if (broken.empty()) broken = CheckMoveYards(before, state_, move);
+    if (!broken.empty()) Break(broken);
+  }
+
+  void Break(std::string what) {
+    record_.broken = std::move(what);
+    record_.brokenMove = record_.moves;
+  }
+
+  const BotMatchOptions& options_;
+  Pcg32 random_;
+  MatchState state_;
+  BotMatchRecord record_;
+};
+
+}  // namespace
+
+uint64_t MixSignature(uint64_t signature, uint64_t value) {
+  // FNV-1a over the eight bytes of the value: order-sensitive and cheap.
+  constexpr uint64_t kPrime = 0x100000001b3ULL;
+  if (signature == 0) signature = 0xcbf29ce484222325ULL;
+  for (int byte = 0; byte < 8; ++byte) {
+    signature ^= (value >> (byte * 8)) & 0xFFu;
+    signature *= kPrime;
+  }
+  return signature;
+}
+
+BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber) {
+  if (!MatchState::New(options.players)) return {.broken = "players must be 2, 3 or 4"};
+  return BotMatch(options, seed, matchNumber).Play();
+}
+
+}  // namespace rules

@@ -1,0 +1,42 @@
+// Playing one pawn with the current throw: leaving the yard, the walk, capture, arrival and win.
+#pragma once
+
+#include "match/rules/MatchState.h"
+
+namespace rules {
+
+enum class MoveKind : uint8_t { kLeftYard, kWalked };
+
+// What one move did, in the order the scene shows it.
+struct MoveResult {
+  bool moved = false;
+  MoveKind kind = MoveKind::kWalked;
+  int seat = 0;
+  int pawn = 0;  // 0..3 within the seat
+  int steps = 0;
+  int fromIndex = 0;  // path indexes; a pawn leaving the yard goes to index 0
+  int toIndex = 0;
+  int square = 0;        // the destination square
+  int pawnsAlready = 0;  // pawns on the destination before this one arrived or captured
+  bool sixTurnStart = false;  // a six on the board: the seat throws again, announced before the walk
+  bool arrived = false;       // reached its end square
+  int victim = -1;            // PawnIndexNum of the captured pawn, or -1
+  int victimSteps = 0;        // the count the victim keeps in its yard
+  bool passTurn = false;      // the turn passes once the move is shown
+  bool won = false;           // the seat now has four pawns on its end square
+
+  bool captured() const { return victim >= 0; }
+};
+
+// The destination index for the current throw: the pawn's count plus `steps`.
+int ReturnPathIndex(const MatchState& state, int pawnIndexNum);
+// A pawn can be played: it belongs to the seat to act, a throw is waiting for a move, its
+// highlight marker is shown and either it leaves its yard on a six or, on the board, it may move
+// and its destination is on its path.
+bool CanMakePawnMove(const MatchState& state, int pawnIndexNum);
+// Plays the pawn; a pawn that may not move changes nothing and returns moved == false.
+MoveResult MakePawnMove(MatchState& state, int pawnIndexNum);
+// Hides the highlight markers of all sixteen pawns.
+void UnHightlight(MatchState& state);
+
+}  // namespace rules
