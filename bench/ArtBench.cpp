@@ -1,4 +1,4 @@
-// Cost of drawing the art: theme backgrounds, small UI pieces, the logo and the sound effects.
+// Cost of drawing the art: theme backgrounds, boards, pawns, dice, UI pieces, logo and sounds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,6 +30,33 @@ BENCHMARK(BM_ThemeBackground)
     ->ArgsProduct({{540}, {960}, benchmark::CreateDenseRange(0, 11, 1)})
     ->ArgsProduct({{1080}, {1920}, {0, 3, 6}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_Board(benchmark::State& state) {
+  const std::string path = "shop/Boards/Boards/" + std::to_string(state.range(2));
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_Board)
+    ->ArgNames({"w", "h", "board"})
+    ->ArgsProduct({{1000}, {1000}, {0, 2, 6}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Pawn(benchmark::State& state) {
+  const std::string path = "pawns/" + std::to_string(state.range(2)) + "/red";
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_Pawn)
+    ->ArgNames({"w", "h", "set"})
+    ->ArgsProduct({{80}, {112}, {0, 7, 15}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DieFace(benchmark::State& state) {
+  const std::string path = "dice/" + std::to_string(state.range(2)) + "/6";
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_DieFace)
+    ->ArgNames({"w", "h", "skin"})
+    ->ArgsProduct({{120}, {120}, {1, 6, 12}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UiButton(benchmark::State& state) { Rasterise(state, "ui/button"); }
 BENCHMARK(BM_UiButton)->Args({200, 80})->Unit(benchmark::kMicrosecond);

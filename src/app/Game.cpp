@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/Driver.h"
+#include "app/MatchWatcher.h"
 #include "app/ScriptRunner.h"
 #include "art/ArtRegistry.h"
 #include "economy/AdsManager.h"
@@ -23,12 +24,15 @@
 #include "engine/TweenManager.h"
 #include "record/MatchSessionText.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MatchScene.h"
 
 namespace app {
 
 namespace {
 
 constexpr double kFrameSeconds = Driver::kFrameSeconds;
+// Far longer than any match the computer plays to its end.
+constexpr double kLongestMatchSeconds = 4 * 3600;
 // A frame that took longer (a stall, a debugger) counts as this much, so the game never jumps.
 constexpr double kLongestFrame = 0.1;
 
@@ -110,6 +114,7 @@ Game::BootResult Game::Boot(const GameOptions& options) {
     return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
   }
   AdsManager::SetStartingSession(std::move(session));
+  scenes::SetMatchSceneOptions({.allSeatsComputer = options.allSeatsComputer});
   engine.scenes.LoadScene(options.startScene);
   return {std::move(game), ""};
 }
@@ -161,6 +166,7 @@ int Game::Run() {
   double elapsed = 0;
   int exitCode = 0;
   double dt = kFrameSeconds;
+  MatchWatcher matchWatcher;
   while (!engine::TerminationRequested() && !engine::App().quitRequested()) {
     // The script starts once the first frame has loaded the first scene.
     if (script && elapsed > 0) {
@@ -172,6 +178,12 @@ int Game::Run() {
     }
     if (!Step(dt)) break;
     elapsed += dt;
+    if (matchWatcher.AfterFrame() && options_.runUntilMatchEnd) break;
+    if (options_.runUntilMatchEnd && elapsed > kLongestMatchSeconds) {
+      fmt::print(stderr, "no match ended within {:.0f} seconds of game time\n", kLongestMatchSeconds);
+      exitCode = 1;
+      break;
+    }
     // At least one frame is drawn, even for --run-for 0.
     if (options_.runFor && elapsed >= *options_.runFor - 1e-9) break;
     if (!virtualTime) {

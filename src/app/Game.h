@@ -37,14 +37,14 @@ class Game {
   // One frame of `dt` seconds: window events, the engine's frame, and drawing where it is seen.
   // Returns false once the window was closed.
   bool Step(double dt);
+  // Draws the current state to the window (or, headless, to the off-screen surface).
+  void DrawFrame();
   // Draws the current state and writes it as PNG.
   bool Screenshot(const std::filesystem::path& file);
   // The main loop until quit, a finished script or --run-for; returns the exit code.
   int Run();
 
  private:
-  void DrawFrame();
-
   GameOptions options_;
   std::filesystem::path dataDir_;
   std::optional<engine::InstanceLock> lock_;

@@ -1,6 +1,9 @@
 #include "app/GameOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "record/MatchSessionText.h"
 
 namespace app {
 
@@ -20,6 +23,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--start-scene", o.startScene, "scene to start in (Splash, Launcher, GameOffline)");
   cli.add_option("--session", o.session, "match session fields, e.g. playercount=4,isbot=0");
   cli.add_option("--safe-area", o.safeArea, "screen insets left,top,right,bottom in canvas units");
+  cli.add_flag("--all-seats-computer", o.allSeatsComputer,
+               "the computer's move priority plays every seat of a match");
+  cli.add_flag("--run-until-match-end", o.runUntilMatchEnd,
+               "exit once a match has a winner, printing the winner and the number of throws");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -27,6 +34,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     const int code = cli.exit(e, out, err);
     return {std::nullopt, code, out.str() + err.str()};
   }
+  record::MatchSession session;
+  if (auto error = record::ApplySessionSettings(session, o.session); !error.empty())
+    return {std::nullopt, 2, fmt::format("--session: {}\n", error)};
   return {o, 0, ""};
 }
 

@@ -22,6 +22,8 @@ struct GameOptions {
   std::string startScene = "Splash";
   std::string session;
   std::string safeArea;  // "left,top,right,bottom" in canvas units
+  bool allSeatsComputer = false;
+  bool runUntilMatchEnd = false;
 };
 
 struct ParsedCommandLine {

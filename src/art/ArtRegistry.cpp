@@ -3,12 +3,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "art/BoardCatalog.h"
+#include "art/BoardLayout.h"
+#include "art/BoardPicture.h"
+#include "art/BotPictures.h"
+#include "art/DiceCatalog.h"
+#include "art/DicePicture.h"
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
+#include "art/MatchMarkers.h"
+#include "art/PawnCatalog.h"
+#include "art/PawnPicture.h"
 #include "art/SoundEffects.h"
 #include "art/ThemeBackground.h"
 #include "art/ThemeCatalog.h"
@@ -23,7 +34,13 @@ namespace {
 using engine::Resources;
 
 constexpr const char* kThemePrefix = "shop/Themes/Selected/";
+constexpr const char* kBoardPrefix = "shop/Boards/Boards/";
+constexpr const char* kPawnPrefix = "pawns/";
+constexpr const char* kDicePrefix = "dice/";
+constexpr const char* kBotPrefix = "match/bot/";
 constexpr engine::Vec2 kCanvasSize{1080, 1920};
+constexpr engine::Vec2 kBoardSize{board::kBoardSide, board::kBoardSide};
+constexpr engine::Vec2 kDieSize{120, 120};
 
 struct FixedPicture {
   const char* path;
@@ -40,6 +57,11 @@ constexpr FixedPicture kFixedPictures[] = {
     {"ui/bar", {400, 48}, DrawBar},
     {"ui/logo", {kLogoWidth, kLogoHeight}, DrawLogo},
     {"Profile_images/user", {256, 256}, DrawUserPicture},
+    {"match/highlight", {160, 160}, DrawHighlight},
+    {"match/capture", {160, 160}, DrawCaptureMark},
+    {"match/turn", {200, 200}, DrawTurnFrame},
+    {"match/seatpanel", {420, 150}, DrawSeatPanel},
+    {"match/arrow", {100, 120}, DrawPawnArrow},
 };
 
 struct FixedSound {
@@ -51,7 +73,7 @@ constexpr FixedSound kFixedSounds[] = {
     {"sounds/dice", MakeDiceSound},       {"sounds/step", MakeStepSound},
     {"sounds/capture", MakeCaptureSound}, {"sounds/arrive", MakeArriveSound},
     {"sounds/win", MakeWinSound},         {"sounds/click", MakeClickSound},
-    {"sounds/coins", MakeCoinsSound},
+    {"sounds/coins", MakeCoinsSound},     {"sounds/turn", MakeTurnSound},
 };
 
 // Serves exactly `path`, so other layers can own neighbouring paths ("Profile_images/3") without
@@ -71,21 +93,82 @@ void RegisterFixedPictures() {
   }
 }
 
-std::string ThemePath(int theme) { return fmt::format("{}{}", kThemePrefix, theme); }
+using NumberedDraw = void (*)(cairo_t*, int item, double width, double height);
 
-void RegisterThemes() {
+// One family of pictures under "prefixN", N = first..last.
+void RegisterNumbered(const char* prefix, int first, int last, engine::Vec2 size,
+                      NumberedDraw draw) {
   std::vector<std::string> paths;
-  paths.reserve(kThemeCount);
-  for (int theme = 0; theme < kThemeCount; ++theme) paths.push_back(ThemePath(theme));
+  paths.reserve(last - first + 1);
+  for (int item = first; item <= last; ++item) paths.push_back(fmt::format("{}{}", prefix, item));
   Resources::RegisterPictures(
-      kThemePrefix,
-      [](std::string_view rest) -> engine::SpritePtr {
-        const auto theme = ParseItemNumber(rest, kThemeCount);
-        if (!theme) return nullptr;
+      prefix,
+      [prefix, first, last, size, draw](std::string_view rest) -> engine::SpritePtr {
+        const auto item = ParseItemNumber(rest, last + 1);
+        if (!item || *item < first) return nullptr;
         return VectorPicture::MakeSprite(
-            ThemePath(*theme), kCanvasSize,
-            [theme = *theme](cairo_t* cr, double width, double height) {
-              DrawThemeBackground(cr, theme, width, height);
+            fmt::format("{}{}", prefix, *item), size,
+            [draw, item = *item](cairo_t* cr, double width, double height) {
+              draw(cr, item, width, height);
+            });
+      },
+      std::move(paths));
+}
+
+// "3/red" gives "3" and "red"; with no slash the second part is empty, which no family accepts.
+std::pair<std::string_view, std::string_view> SplitAtSlash(std::string_view rest) {
+  const size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return {rest, {}};
+  return {rest.substr(0, slash), rest.substr(slash + 1)};
+}
+
+std::string PawnPath(int set, const char* colour) {
+  return fmt::format("{}{}/{}", kPawnPrefix, set, colour);
+}
+
+void RegisterPawns() {
+  std::vector<std::string> paths;
+  paths.reserve(kPawnSetCount * kPawnColours.size());
+  for (int set = 0; set < kPawnSetCount; ++set) {
+    for (const auto& colour : kPawnColours) paths.push_back(PawnPath(set, colour.name));
+  }
+  Resources::RegisterPictures(
+      kPawnPrefix,
+      [](std::string_view rest) -> engine::SpritePtr {
+        const auto [setText, colourName] = SplitAtSlash(rest);
+        const auto set = ParseItemNumber(setText, kPawnSetCount);
+        const auto colour =
+            std::find_if(kPawnColours.begin(), kPawnColours.end(),
+                         [name = colourName](const PawnColour& c) { return c.name == name; });
+        if (!set || colour == kPawnColours.end()) return nullptr;
+        return VectorPicture::MakeSprite(
+            PawnPath(*set, colour->name), kPawnSize,
+            [set = *set, colour = colour->colour](cairo_t* cr, double width, double height) {
+              DrawPawn(cr, set, colour, width, height);
+            });
+      },
+      std::move(paths));
+}
+
+std::string DiePath(int skin, int face) { return fmt::format("{}{}/{}", kDicePrefix, skin, face); }
+
+void RegisterDice() {
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<size_t>(kDiceSkinCount) * (kDiceFaces + 1));
+  for (int skin = 1; skin <= kDiceSkinCount; ++skin) {
+    for (int face = 0; face <= kDiceFaces; ++face) paths.push_back(DiePath(skin, face));
+  }
+  Resources::RegisterPictures(
+      kDicePrefix,
+      [](std::string_view rest) -> engine::SpritePtr {
+        const auto [skinText, faceText] = SplitAtSlash(rest);
+        const auto skin = ParseItemNumber(skinText, kDiceSkinCount + 1);
+        const auto face = ParseItemNumber(faceText, kDiceFaces + 1);
+        if (!skin || *skin == 0 || !face) return nullptr;
+        return VectorPicture::MakeSprite(
+            DiePath(*skin, *face), kDieSize,
+            [skin = *skin, face = *face](cairo_t* cr, double width, double height) {
+              DrawDie(cr, skin, face, width, height);
             });
       },
       std::move(paths));
@@ -106,7 +189,11 @@ void RegisterArt() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  RegisterThemes();
+  RegisterNumbered(kThemePrefix, 0, kThemeCount - 1, kCanvasSize, DrawThemeBackground);
+  RegisterNumbered(kBoardPrefix, 0, kBoardCount - 1, kBoardSize, DrawBoard);
+  RegisterNumbered(kBotPrefix, 1, kBotLevels, {256, 256}, DrawBotPicture);
+  RegisterPawns();
+  RegisterDice();
   RegisterFixedPictures();
   RegisterSounds();
 }

@@ -14,11 +14,13 @@ struct CairoDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
   void operator()(cairo_t* context) const { cairo_destroy(context); }
   void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+  void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
 };
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 using ContextPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 using PatternPtr = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
+using PathPtr = std::unique_ptr<cairo_path_t, CairoDeleter>;
 
 // An ARGB32 surface cleared to transparent; a null handle when cairo cannot make one.
 SurfacePtr MakeImageSurface(int width, int height);

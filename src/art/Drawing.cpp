@@ -21,6 +21,26 @@ void AddStops(cairo_pattern_t* pattern, std::initializer_list<GradientStop> stop
 
 }  // namespace
 
+Box FittedBox(double width, double height, double aspect) {
+  const double fittedWidth = std::min(width, height * aspect);
+  const double fittedHeight = fittedWidth / aspect;
+  return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
+}
+
+void FitUnits(cairo_t* cr, double width, double height, double unitsWide, double unitsHigh) {
+  const Box box = FittedBox(width, height, unitsWide / unitsHigh);
+  cairo_translate(cr, box.x, box.y);
+  cairo_scale(cr, box.width / unitsWide, box.width / unitsWide);
+}
+
+engine::Color Mix(engine::Color from, engine::Color to, double amount) {
+  auto channel = [amount](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(std::lround(a + (b - a) * std::clamp(amount, 0.0, 1.0)));
+  };
+  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
+          channel(from.a, to.a)};
+}
+
 void SetColour(cairo_t* cr, engine::Color colour, double alpha) {
   cairo_set_source_rgba(cr, colour.r / kByte, colour.g / kByte, colour.b / kByte,
                         colour.a / kByte * alpha);
@@ -46,6 +66,37 @@ void Ellipse(cairo_t* cr, const Box& box) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_close_path(cr);
   cairo_restore(cr);
+}
+
+void Circle(cairo_t* cr, double x, double y, double radius) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+}
+
+void StarPath(cairo_t* cr, double x, double y, int points, double outer, double inner) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 2 * points; ++i) {
+    const double angle = -M_PI / 2 + i * M_PI / points;
+    const double radius = i % 2 == 0 ? outer : inner;
+    cairo_line_to(cr, x + radius * std::cos(angle), y + radius * std::sin(angle));
+  }
+  cairo_close_path(cr);
+}
+
+void HeartPath(cairo_t* cr, const Box& box) {
+  const double w = box.width, left = box.x, top = box.y, mid = box.CentreX();
+  const double bottom = box.y + box.height;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, mid, top + box.height * 0.28);
+  cairo_curve_to(cr, mid + w * 0.05, top - box.height * 0.05, left + w * 1.02, top, left + w,
+                 top + box.height * 0.36);
+  cairo_curve_to(cr, left + w * 0.98, top + box.height * 0.62, mid + w * 0.2,
+                 top + box.height * 0.8, mid, bottom);
+  cairo_curve_to(cr, mid - w * 0.2, top + box.height * 0.8, left + w * 0.02,
+                 top + box.height * 0.62, left, top + box.height * 0.36);
+  cairo_curve_to(cr, left - w * 0.02, top, mid - w * 0.05, top - box.height * 0.05, mid,
+                 top + box.height * 0.28);
+  cairo_close_path(cr);
 }
 
 PatternPtr LinearGradient(double x0, double y0, double x1, double y1,

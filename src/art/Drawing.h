@@ -30,6 +30,17 @@ struct Box {
   double CentreY() const { return y + height / 2; }
 };
 
+// The largest box of the given width-to-height ratio centred in the area: pictures keep their
+// shape whatever aspect they are shown at.
+Box FittedBox(double width, double height, double aspect);
+
+// Transforms `cr` so a picture laid out in unitsWide x unitsHigh units fills the FittedBox of the
+// area (0, 0)-(width, height). The caller saves and restores the transform around it.
+void FitUnits(cairo_t* cr, double width, double height, double unitsWide, double unitsHigh);
+
+// Blends two colours, alpha included: `amount` 0 gives `from`, 1 gives `to`.
+engine::Color Mix(engine::Color from, engine::Color to, double amount);
+
 // `alpha` scales the colour's own alpha, so one palette colour serves every opacity.
 void SetColour(cairo_t* cr, engine::Color colour, double alpha = 1.0);
 
@@ -37,6 +48,11 @@ void SetColour(cairo_t* cr, engine::Color colour, double alpha = 1.0);
 // The corner radius is clamped to half the shorter side, so a large radius makes a capsule.
 void RoundedRect(cairo_t* cr, const Box& box, double radius);
 void Ellipse(cairo_t* cr, const Box& box);
+void Circle(cairo_t* cr, double x, double y, double radius);
+// A star of `points` points centred on (x, y), the first point straight up.
+void StarPath(cairo_t* cr, double x, double y, int points, double outer, double inner);
+// A heart as wide as the box, its point at the bottom of the box.
+void HeartPath(cairo_t* cr, const Box& box);
 
 PatternPtr LinearGradient(double x0, double y0, double x1, double y1,
                           std::initializer_list<GradientStop> stops);

@@ -101,10 +101,8 @@ void DrawWord(cairo_t* cr, const Box& room) {
 }  // namespace
 
 void DrawLogo(cairo_t* cr, double width, double height) {
-  const double scale = std::min(width / kLogoWidth, height / kLogoHeight);
   cairo_save(cr);
-  cairo_translate(cr, (width - kLogoWidth * scale) / 2, (height - kLogoHeight * scale) / 2);
-  cairo_scale(cr, scale, scale);
+  FitUnits(cr, width, height, kLogoWidth, kLogoHeight);
   DrawDie(cr, 138, 168, 200);
   DrawPawn(cr, 282, 322, 150, palette::kRed);
   DrawWord(cr, {352, 85, 628, 190});

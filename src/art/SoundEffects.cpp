@@ -97,6 +97,23 @@ engine::AudioClip MakeArriveSound() {
   return sound.Finish("sounds/arrive", 0.7);
 }
 
+engine::AudioClip MakeTurnSound() {
+  SoundBuilder sound(0.4);
+  // A soft E5 then A5: a gentle nudge, heard every turn, so it stays quiet and short.
+  const std::array notes = {659.25, 880.0};
+  for (size_t i = 0; i < notes.size(); ++i) {
+    sound.Add(Tone{.start = 0.09 * static_cast<double>(i),
+                   .length = 0.25,
+                   .startHz = notes[i],
+                   .endHz = notes[i],
+                   .amplitude = 0.6,
+                   .attack = 0.005,
+                   .decay = 0.1,
+                   .partials = kBell});
+  }
+  return sound.Finish("sounds/turn", 0.45);
+}
+
 engine::AudioClip MakeWinSound() {
   SoundBuilder sound(1.4);
   // C5, E5, G5 leading up to a held C major chord.

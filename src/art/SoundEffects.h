@@ -12,5 +12,6 @@ engine::AudioClip MakeArriveSound();   // a pawn reaching the goal
 engine::AudioClip MakeWinSound();      // a match won
 engine::AudioClip MakeClickSound();    // a button pressed
 engine::AudioClip MakeCoinsSound();    // coins paid out
+engine::AudioClip MakeTurnSound();     // a seat's turn begins
 
 }  // namespace art

@@ -50,11 +50,6 @@ void WithTransform(cairo_t* cr, double x, double y, double angle,
   cairo_restore(cr);
 }
 
-void Circle(cairo_t* cr, double x, double y, double radius) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
-}
-
 void RoundStroke(cairo_t* cr, double lineWidth) {
   cairo_set_line_width(cr, lineWidth);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -87,20 +82,11 @@ void Bokeh(cairo_t* cr, double width, double height, Random& random, Color ink) 
   });
 }
 
-void StarPath(cairo_t* cr, int points, double outer, double inner) {
-  for (int i = 0; i < 2 * points; ++i) {
-    const double angle = -M_PI / 2 + i * M_PI / points;
-    const double radius = i % 2 == 0 ? outer : inner;
-    cairo_line_to(cr, radius * std::cos(angle), radius * std::sin(angle));
-  }
-  cairo_close_path(cr);
-}
-
 void Stars(cairo_t* cr, double width, double height, Random& random, Color) {
   Scatter(width, height, 150, random, [&](double x, double y) {
     const double size = random.Uniform(9, 24);
     WithTransform(cr, x, y, random.Uniform(0, M_PI), [&] {
-      StarPath(cr, 5, size, size * 0.5);
+      StarPath(cr, 0, 0, 5, size, size * 0.5);
       cairo_fill_preserve(cr);
       RoundStroke(cr, size * 0.35);
     });

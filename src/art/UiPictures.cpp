@@ -13,12 +13,6 @@ namespace {
 
 using engine::Color;
 
-// The largest centred square in the area: round pictures stay round whatever the aspect.
-Box CentredSquare(double width, double height) {
-  const double side = std::min(width, height);
-  return {(width - side) / 2, (height - side) / 2, side, side};
-}
-
 }  // namespace
 
 void DrawPanel(cairo_t* cr, double width, double height) {
@@ -72,21 +66,27 @@ void DrawBar(cairo_t* cr, double width, double height) {
 }
 
 void DrawUserPicture(cairo_t* cr, double width, double height) {
-  const Box disc = CentredSquare(width, height);
+  const Box disc = FittedBox(width, height, 1);
   const double unit = disc.width;
+  PlayerDisc(cr, disc, Color::Rgb(0xC4D7EE), Color::Rgb(0x8AA6CF), [&] {
+    const Color person = Color::Rgb(0xF5F8FC);
+    Ellipse(cr, {disc.x + unit * 0.17, disc.y + unit * 0.68, unit * 0.66, unit * 0.62});
+    FillWith(cr, person);
+    const double head = unit * 0.2;
+    Ellipse(cr, {disc.CentreX() - head, disc.y + unit * 0.4 - head, 2 * head, 2 * head});
+    FillWith(cr, person);
+  });
+}
+
+void PlayerDisc(cairo_t* cr, const Box& disc, Color top, Color bottom,
+                const std::function<void()>& inside) {
   Ellipse(cr, disc);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  FillWith(cr, LinearGradient(0, disc.y, 0, disc.y + unit,
-                              {{0, Color::Rgb(0xC4D7EE)}, {1, Color::Rgb(0x8AA6CF)}}));
-  const Color person = Color::Rgb(0xF5F8FC);
-  Ellipse(cr, {disc.x + unit * 0.17, disc.y + unit * 0.68, unit * 0.66, unit * 0.62});
-  FillWith(cr, person);
-  const double head = unit * 0.2;
-  Ellipse(cr, {disc.CentreX() - head, disc.y + unit * 0.4 - head, 2 * head, 2 * head});
-  FillWith(cr, person);
+  FillWith(cr, LinearGradient(0, disc.y, 0, disc.y + disc.height, {{0, top}, {1, bottom}}));
+  inside();
   cairo_restore(cr);
-  const double border = unit * 0.035;
+  const double border = disc.width * 0.035;
   Ellipse(cr, disc.Inset(border / 2));
   SetColour(cr, palette::kWhite);
   cairo_set_line_width(cr, border);

@@ -4,6 +4,10 @@
 
 #include <cairo.h>
 
+#include <functional>
+
+#include "art/Drawing.h"
+
 namespace art {
 
 // Each draws into (0, 0)-(width, height) in canvas units and adapts to the area's aspect.
@@ -14,5 +18,10 @@ void DrawRing(cairo_t* cr, double width, double height);
 void DrawWhite(cairo_t* cr, double width, double height);
 void DrawBar(cairo_t* cr, double width, double height);
 void DrawUserPicture(cairo_t* cr, double width, double height);
+
+// The round frame every player picture shares: a top-to-bottom gradient, whatever `inside` draws
+// clipped to the disc, and a white border.
+void PlayerDisc(cairo_t* cr, const Box& disc, engine::Color top, engine::Color bottom,
+                const std::function<void()>& inside);
 
 }  // namespace art

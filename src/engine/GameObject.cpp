@@ -191,4 +191,10 @@ void Destroy(GameObject& object) {
   if (Engine::HasCurrent()) Engine::Get().QueueDestroy(object);
 }
 
+Vec2 GameObject::AnchoredPositionAt(Vec2 canvasPoint) const {
+  const Affine toParent = parent() ? parent()->LocalToCanvas().Inverse() : Affine{};
+  const Vec2 pivot = toParent.Apply(CanvasPosition());
+  return rect_.anchoredPosition + toParent.Apply(canvasPoint) - pivot;
+}
+
 }  // namespace engine

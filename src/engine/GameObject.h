@@ -88,6 +88,10 @@ class GameObject {
   Affine LocalToCanvas() const;
   // Axis-aligned bounds on the canvas (y-up).
   Rect CanvasBounds() const;
+  // The anchored position that would put the object's pivot on a canvas point.
+  Vec2 AnchoredPositionAt(Vec2 canvasPoint) const;
+  // Where the object's pivot sits on the canvas.
+  Vec2 CanvasPosition() const { return LocalToCanvas().Apply({0, 0}); }
 
   // Expires when the object is destroyed, so deferred work can tell whether its owner still exists.
   std::weak_ptr<const bool> LifeToken() const { return alive_; }

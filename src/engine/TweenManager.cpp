@@ -11,13 +11,6 @@
 namespace engine {
 
 namespace {
-// The anchored position that puts the object's pivot on a canvas point.
-Vec2 AnchoredPositionAt(const GameObject& object, Vec2 canvasPoint) {
-  const Affine toParent = object.parent() ? object.parent()->LocalToCanvas().Inverse() : Affine{};
-  const Vec2 pivot = toParent.Apply(object.LocalToCanvas().Apply({0, 0}));
-  return object.rect().anchoredPosition + toParent.Apply(canvasPoint) - pivot;
-}
-
 template <typename T>
 auto Fixed(T value) {
   return [value] { return value; };
@@ -52,7 +45,7 @@ Tween TweenManager::Move(GameObject& object, Vec2 canvasTo, double duration) {
   return Make(
       object, duration,
       FieldTrack<Vec2>([target]() -> Vec2& { return target->rect().anchoredPosition; },
-                       [target, canvasTo] { return AnchoredPositionAt(*target, canvasTo); }));
+                       [target, canvasTo] { return target->AnchoredPositionAt(canvasTo); }));
 }
 
 Tween TweenManager::Scale(GameObject& object, Vec2 to, double duration) {

@@ -35,7 +35,12 @@ std::string ApplyOne(MatchSession& s, std::string_view name, std::string_view va
     field = *parsed;
     return "";
   };
-  if (name == "playercount") return setInt(s.playercount);
+  if (name == "playercount") {
+    if (auto error = setInt(s.playercount); !error.empty()) return error;
+    return s.playercount >= 2 && s.playercount <= 4
+               ? ""
+               : fmt::format("playercount: {} players cannot be seated; use 2, 3 or 4", value);
+  }
   if (name == "isbot") return setBool(s.isbot);
   if (name == "botSelectedNum") return setInt(s.botSelectedNum);
   if (name == "isOnlinneMode") return setBool(s.isOnlinneMode);

@@ -1,7 +1,7 @@
 #include "scenes/PlaceholderScenes.h"
 
+#include "economy/AdsManager.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "menu/LoadSceneAsynSplash.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneNames.h"
@@ -14,20 +14,6 @@ constexpr engine::Color kTitleColor = engine::Color::Rgb(0xffffff);
 constexpr engine::Color kOutlineColor = engine::Color::Rgb(0x1d2a4d);
 // The end-to-end smoke test clicks the play button at this canvas point.
 constexpr engine::Vec2 kPlayButtonPosition{0, 700 - 960};
-
-// Goes to a scene when the back key is pressed.
-class BackKeyLoads : public engine::Component {
- public:
-  explicit BackKeyLoads(std::string_view scene) : scene_(scene) {}
-
- protected:
-  void Update() override {
-    if (engine::CurrentInput().GetKeyDown(engine::Key::Back)) engine::Engine::Get().scenes.LoadScene(scene_);
-  }
-
- private:
-  std::string_view scene_;
-};
 
 engine::Label& AddTitle(engine::GameObject& canvas, std::string_view text) {
   engine::Label& title = AddText(canvas, "Title", std::string(text), 110, {0, 420}, {1000, 180});
@@ -65,18 +51,11 @@ void BuildLauncherPlaceholder(engine::Scene& scene) {
   AddTitle(canvas, kLauncher);
   AddComingLine(canvas, "The menu is on its way. Meanwhile, have a look at the board screen.");
   AddButton(canvas, "PlayButton", "Play", kPlayButtonPosition,
-            [] { engine::Engine::Get().scenes.LoadScene(kGameOffline); });
-}
-
-void BuildGameOfflinePlaceholder(engine::Scene& scene) {
-  AddSessionObject(scene);
-  engine::GameObject& canvas = AddCanvas(scene);
-  canvas.AddComponent<BackKeyLoads>(kSplash);
-  ShowAppliedTheme(AddBackground(canvas, "BgImage"));
-  AddTitle(canvas, kGameOffline);
-  AddComingLine(canvas, "The board is on its way. Back or Escape returns to the menu.");
-  AddButton(canvas, "BackButton", "Back", kPlayButtonPosition,
-            [] { engine::Engine::Get().scenes.LoadScene(kSplash); });
+            [] {
+              // Until the mode selection arrives, the button starts a local match for four.
+              if (AdsManager* session = AdsManager::Instance()) session->playercount = 4;
+              engine::Engine::Get().scenes.LoadScene(kGameOffline);
+            });
 }
 
 }  // namespace scenes

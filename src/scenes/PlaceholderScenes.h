@@ -8,6 +8,5 @@ namespace scenes {
 
 void BuildSplash(engine::Scene& scene);
 void BuildLauncherPlaceholder(engine::Scene& scene);
-void BuildGameOfflinePlaceholder(engine::Scene& scene);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "economy/AdsManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "scenes/ThemePicture.h"
 
@@ -12,6 +13,10 @@ constexpr engine::Color kButtonColor = engine::Color::Rgb(0xffb400);
 constexpr engine::Color kButtonTextColor = engine::Color::Rgb(0x3a2400);
 constexpr engine::Vec2 kButtonSize{560, 150};
 }  // namespace
+
+void BackKeyLoads::Update() {
+  if (engine::CurrentInput().GetKeyDown(engine::Key::Back)) engine::Engine::Get().scenes.LoadScene(scene_);
+}
 
 void AddSessionObject(engine::Scene& scene) { scene.CreateRoot("AdsManager").AddComponent<AdsManager>(); }
 

@@ -14,6 +14,18 @@
 
 namespace scenes {
 
+// Loads a scene when the back key is pressed.
+class BackKeyLoads : public engine::Component {
+ public:
+  explicit BackKeyLoads(std::string_view scene) : scene_(scene) {}
+
+ protected:
+  void Update() override;
+
+ private:
+  std::string_view scene_;
+};
+
 // Every scene brings the session object; only the first one made in the process stays.
 void AddSessionObject(engine::Scene& scene);
 // A full-canvas root object for a scene's interface.

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "art/ArtRegistry.h"
+#include "art/BoardCatalog.h"
+#include "art/DiceCatalog.h"
+#include "art/PawnCatalog.h"
 #include "art/ThemeCatalog.h"
 #include "engine/Resources.h"
 
@@ -18,11 +21,22 @@ using engine::Resources;
 
 std::vector<std::string> ArtPicturePaths() {
   std::vector<std::string> paths;
-  paths.reserve(kThemeCount + 8);
+  paths.reserve(kThemeCount + kBoardCount + kPawnSetCount * 4 + kDiceSkinCount * 7 + 16);
   for (int theme = 0; theme < kThemeCount; ++theme)
     paths.push_back(fmt::format("shop/Themes/Selected/{}", theme));
-  for (const char* path : {"ui/panel", "ui/button", "ui/circle", "ui/ring", "ui/white", "ui/bar",
-                           "ui/logo", "Profile_images/user"}) {
+  for (int board = 0; board < kBoardCount; ++board)
+    paths.push_back(fmt::format("shop/Boards/Boards/{}", board));
+  for (int set = 0; set < kPawnSetCount; ++set) {
+    for (const char* colour : {"red", "green", "blue", "yellow"})
+      paths.push_back(fmt::format("pawns/{}/{}", set, colour));
+  }
+  for (int skin = 1; skin <= kDiceSkinCount; ++skin) {
+    for (int face = 0; face <= 6; ++face) paths.push_back(fmt::format("dice/{}/{}", skin, face));
+  }
+  for (const char* path :
+       {"ui/panel", "ui/button", "ui/circle", "ui/ring", "ui/white", "ui/bar", "ui/logo",
+        "Profile_images/user", "match/highlight", "match/capture", "match/turn", "match/seatpanel",
+        "match/arrow", "match/bot/1", "match/bot/2", "match/bot/3"}) {
     paths.emplace_back(path);
   }
   return paths;
@@ -30,7 +44,7 @@ std::vector<std::string> ArtPicturePaths() {
 
 const std::vector<std::string> kArtSoundPaths = {"sounds/dice",   "sounds/step", "sounds/capture",
                                                  "sounds/arrive", "sounds/win",  "sounds/click",
-                                                 "sounds/coins"};
+                                                 "sounds/coins",  "sounds/turn"};
 
 class ArtRegistryTest : public testing::Test {
  protected:
@@ -79,9 +93,19 @@ TEST_F(ArtRegistryTest, PathsNoPictureExistsForGiveNothing) {
     EXPECT_EQ(Resources::LoadSprite(fmt::format("shop/Themes/Selected/{}", number)), nullptr)
         << '"' << number << '"';
   }
-  for (const char* path :
-       {"ui/panel2", "ui/panel/", "ui/logo/0", "Profile_images/user7", "shop/Themes/Selected"}) {
-    EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
+  const std::pair<const char*, std::vector<const char*>> families[] = {
+      {"ui/", {"panel2", "panel/", "logo/0"}},
+      {"", {"Profile_images/user7", "shop/Themes/Selected"}},
+      {"shop/Boards/Boards/", {"12", "-1", "01", ""}},
+      {"pawns/", {"21/red", "0/purple", "0/Red", "0", "0/", "/red", "0/red/", "x/red"}},
+      {"dice/", {"0/1", "17/1", "1/7", "x/1", "1/x", "1", "1/", "01/1", "1/1/1", "1/-1"}},
+      {"match/", {"highlight/", "turn2", "bot/0", "bot/4", "bot/"}},
+  };
+  for (const auto& [prefix, rests] : families) {
+    for (const char* rest : rests) {
+      const std::string path = fmt::format("{}{}", prefix, rest);
+      EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
+    }
   }
   for (const char* path : {"sounds/dice2", "sounds/", "sounds/win/"})
     EXPECT_EQ(Resources::LoadClip(path), nullptr) << path;
@@ -97,6 +121,47 @@ TEST_F(ArtRegistryTest, EachThemeLoadsUnderItsOwnNumberAtCanvasSize) {
   }
   EXPECT_NE(Resources::LoadSprite("shop/Themes/Selected/0")->Rasterize(27, 48).pixels,
             Resources::LoadSprite("shop/Themes/Selected/1")->Rasterize(27, 48).pixels);
+}
+
+TEST_F(ArtRegistryTest, MatchPicturesLoadUnderTheirPathsAtTheirNaturalSizes) {
+  const std::pair<const char*, engine::Vec2> cases[] = {
+      {"shop/Boards/Boards/0", {1080, 1080}},
+      {"shop/Boards/Boards/11", {1080, 1080}},
+      {"pawns/0/yellow", {100, 140}},
+      {"pawns/20/blue", {100, 140}},
+      {"pawns/13/green", {100, 140}},
+      {"dice/1/0", {120, 120}},
+      {"dice/1/1", {120, 120}},
+      {"dice/16/6", {120, 120}},
+      {"match/highlight", {160, 160}},
+      {"match/capture", {160, 160}},
+      {"match/turn", {200, 200}},
+      {"match/seatpanel", {420, 150}},
+      {"match/arrow", {100, 120}},
+      {"match/bot/1", {256, 256}},
+      {"match/bot/3", {256, 256}},
+  };
+  for (const auto& [path, size] : cases) {
+    const engine::SpritePtr sprite = Resources::LoadSprite(path);
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_EQ(sprite->Name(), path);
+    EXPECT_EQ(sprite->Size(), size) << path;
+  }
+}
+
+TEST_F(ArtRegistryTest, EachPathDrawsItsOwnItem) {
+  const auto raster = [](const std::string& path) {
+    return Resources::LoadSprite(path)->Rasterize(40, 40).pixels;
+  };
+  for (const auto& [a, b] : {std::pair{"shop/Boards/Boards/0", "shop/Boards/Boards/1"},
+                             {"pawns/0/red", "pawns/1/red"},
+                             {"pawns/0/red", "pawns/0/blue"},
+                             {"dice/1/1", "dice/2/1"},
+                             {"dice/1/1", "dice/1/2"},
+                             {"dice/1/0", "dice/1/6"},
+                             {"match/bot/1", "match/bot/2"}}) {
+    EXPECT_NE(raster(a), raster(b)) << a << " and " << b;
+  }
 }
 
 TEST_F(ArtRegistryTest, EverySoundLoadsUnderItsPath) {

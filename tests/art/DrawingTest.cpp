@@ -29,6 +29,27 @@ TEST(DrawingTest, DiePipsFollowTheFaceOfARealDie) {
   EXPECT_TRUE(DiePips(face, 7).empty());
 }
 
+TEST(DrawingTest, FittedBoxIsTheLargestCentredBoxOfTheAspect) {
+  const auto check = [](Box box, Box expected) {
+    EXPECT_DOUBLE_EQ(box.x, expected.x);
+    EXPECT_DOUBLE_EQ(box.y, expected.y);
+    EXPECT_DOUBLE_EQ(box.width, expected.width);
+    EXPECT_DOUBLE_EQ(box.height, expected.height);
+  };
+  check(FittedBox(300, 100, 1), {100, 0, 100, 100});
+  check(FittedBox(100, 300, 0.5), {0, 50, 100, 200});
+  check(FittedBox(100, 300, 2), {0, 125, 100, 50});
+}
+
+TEST(DrawingTest, MixBlendsEveryChannelIncludingAlphaAndClampsTheAmount) {
+  const engine::Color from{0, 100, 200, 0}, to{255, 200, 0, 255};
+  EXPECT_EQ(Mix(from, to, 0), from);
+  EXPECT_EQ(Mix(from, to, 1), to);
+  EXPECT_EQ(Mix(from, to, 0.5), (engine::Color{128, 150, 100, 128}));
+  EXPECT_EQ(Mix(from, to, 3), to);
+  EXPECT_EQ(Mix(from, to, -1), from);
+}
+
 TEST(DrawingTest, RoundedCornersAreCutAndAHugeRadiusMakesACapsule) {
   auto render = [](double radius) {
     return VectorPicture({100, 40},

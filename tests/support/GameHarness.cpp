@@ -4,13 +4,15 @@
 
 namespace testsupport {
 
-void GameHarness::Boot(const std::string& scene, const std::string& session) {
+void GameHarness::Boot(const std::string& scene, const std::string& session,
+                       bool allSeatsComputer) {
   app::GameOptions options;
   options.headless = true;
   options.dataDir = dataDir_.path();
   options.seed = kSeed;
   options.startScene = scene;
   options.session = session;
+  options.allSeatsComputer = allSeatsComputer;
   auto boot = app::Game::Boot(options);
   ASSERT_TRUE(boot.game) << boot.error;
   game_ = std::move(boot.game);

@@ -20,7 +20,8 @@ class GameHarness : public ::testing::Test {
   static constexpr uint64_t kSeed = 20261222;
 
   // Boots the game in `scene` (after its first frame, so the scene is loaded).
-  void Boot(const std::string& scene = "Splash", const std::string& session = "");
+  void Boot(const std::string& scene = "Splash", const std::string& session = "",
+            bool allSeatsComputer = false);
   void TearDown() override;
 
   void Advance(double seconds) { driver_->Advance(seconds); }

@@ -51,7 +51,8 @@ constexpr std::array<Path, kSeats> BuildPaths() {
 constexpr std::array<bool, kSquares> BuildProtected() {
   std::array<bool, kSquares> safe{};
   for (int seat = 0; seat < kSeats; ++seat)
-    for (const int index : kSafeRingIndexes) safe[(seat * kRingOffset + index) % kRingLength] = true;
+    for (const int index : kSafeRingIndexes)
+      safe[(seat * kRingOffset + index) % kRingLength] = true;
   return safe;
 }
 

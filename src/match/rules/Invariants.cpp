@@ -25,8 +25,9 @@ std::string CheckPawn(const MatchState& state, int index) {
   int square = -1;
   const int found = Occurrences(state, index, &square);
   if (pawn.ishome) {
-    return found == 0 ? "" : fmt::format("pawn {} is in its yard but listed on square {}", index,
-                                         square);
+    return found == 0
+               ? ""
+               : fmt::format("pawn {} is in its yard but listed on square {}", index, square);
   }
   if (pawn.TotalStepsCount < 0 || pawn.TotalStepsCount > kEndIndex)
     return fmt::format("pawn {} has count {} off its path", index, pawn.TotalStepsCount);
@@ -42,8 +43,7 @@ std::string CheckSquareCounts(const MatchState& state) {
   int listed = 0;
   for (int square = 0; square < kSquares; ++square) {
     const int count = state.squares[square].pawnsOnIt;
-    if (count < 0 || count > kPawns)
-      return fmt::format("square {} counts {} pawns", square, count);
+    if (count < 0 || count > kPawns) return fmt::format("square {} counts {} pawns", square, count);
     listed += count;
   }
   int onBoard = 0;

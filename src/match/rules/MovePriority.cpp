@@ -115,4 +115,3 @@ std::optional<int> ChoosePawnByPriority(const MatchState& state, int seat) {
 }
 
 }  // namespace rules
-

@@ -22,9 +22,16 @@ void Highlight(MatchState& state, int seat, bool includeYard) {
   }
 }
 
-void StartTurnPass(MatchState& state, OfferResult& result, OfferOutcome outcome) {
+// Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
+// earlier throw would let a tap play a pawn the offer refused.
+void StartTurnPass(MatchState& state, int seat, OfferResult& result, OfferOutcome outcome) {
   state.phase = Phase::kTurnPassPending;
   result.outcome = outcome;
+  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
+    PawnRecord& record = state.Pawn(seat, pawn);
+    record.highlighted = false;
+    record.canmove = false;
+  }
 }
 
 OfferResult OfferSix(MatchState& state, int seat) {
@@ -32,17 +39,17 @@ OfferResult OfferSix(MatchState& state, int seat) {
   Highlight(state, seat, true);
   int& sixes = state.SixCount(seat);
   if (++sixes >= kForfeitingSix) {
-    StartTurnPass(state, result, OfferOutcome::kForfeit);
-    UnHightlight(state);
+    StartTurnPass(state, seat, result, OfferOutcome::kForfeit);
     sixes = 0;
     return result;
   }
   const auto blocked = [&](int index) { return Blocked(state, index); };
   if (CountPawns(seat, blocked) == kPawnsPerSeat) {
-    StartTurnPass(state, result, OfferOutcome::kPassTurn);
+    StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
   offpawnifcantmove(state, seat);
+  result.handOver = true;
   return result;
 }
 
@@ -55,13 +62,12 @@ OfferResult OfferBelowSix(MatchState& state, int seat) {
   const int yardPawns = CountPawns(seat, inYard);
 
   if (yardPawns == kPawnsPerSeat) {
-    StartTurnPass(state, result, OfferOutcome::kPassTurn);
+    StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     // Seat 1 goes on, so that its six count is cleared below.
     if (seat != 1) return result;
   }
   if (CountPawns(seat, playable) == 0 && CountPawns(seat, blocked) > 0) {
-    StartTurnPass(state, result, OfferOutcome::kPassTurn);
-    offpawnifcantmove(state, seat);
+    StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
   if (yardPawns == kPawnsPerSeat - 1) {
@@ -74,6 +80,7 @@ OfferResult OfferBelowSix(MatchState& state, int seat) {
   }
   state.SixCount(seat) = 0;
   offpawnifcantmove(state, seat);
+  result.handOver = true;
   return result;
 }
 

@@ -19,6 +19,9 @@ enum class OfferOutcome : uint8_t {
 struct OfferResult {
   OfferOutcome outcome = OfferOutcome::kChoose;
   MoveResult move;  // the automatic move, when outcome is kAutoMoved
+  // The offer went through to its end: the computer seat decides now, auto-play a moment later.
+  // Offers that end early (a forfeit, nothing to move) hand over nothing.
+  bool handOver = false;
 };
 
 // The offer step for the seat in PlayerTurnNum with the throw in `steps`. Call it once per throw.

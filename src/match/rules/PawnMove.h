@@ -18,12 +18,13 @@ struct MoveResult {
   int toIndex = 0;
   int square = 0;        // the destination square
   int pawnsAlready = 0;  // pawns on the destination before this one arrived or captured
-  bool sixTurnStart = false;  // a six on the board: the seat throws again, announced before the walk
-  bool arrived = false;       // reached its end square
-  int victim = -1;            // PawnIndexNum of the captured pawn, or -1
-  int victimSteps = 0;        // the count the victim keeps in its yard
-  bool passTurn = false;      // the turn passes once the move is shown
-  bool won = false;           // the seat now has four pawns on its end square
+  bool sixTurnStart =
+      false;              // a six on the board: the seat throws again, announced before the walk
+  bool arrived = false;   // reached its end square
+  int victim = -1;        // PawnIndexNum of the captured pawn, or -1
+  int victimSteps = 0;    // the count the victim keeps in its yard
+  bool passTurn = false;  // the turn passes once the move is shown
+  bool won = false;       // the seat now has four pawns on its end square
 
   bool captured() const { return victim >= 0; }
 };

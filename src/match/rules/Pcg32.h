@@ -1,4 +1,5 @@
-// The match's random generator: PCG32 (XSH RR), small, fast and seedable, passed in wherever dice roll.
+// The match's random generator: PCG32 (XSH RR), small, fast and seedable, passed in wherever dice
+// roll.
 #pragma once
 
 #include <cstdint>

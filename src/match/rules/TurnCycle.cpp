@@ -4,7 +4,7 @@
 namespace rules {
 
 bool CanThrow(const MatchState& state, int seat) {
-  return state.phase == Phase::kAwaitThrow && seat == state.PlayerTurnNum;
+  return state.winner == 0 && state.phase == Phase::kAwaitThrow && seat == state.PlayerTurnNum;
 }
 
 bool Throw(MatchState& state, int seat, int value) {

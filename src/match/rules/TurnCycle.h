@@ -6,7 +6,8 @@
 namespace rules {
 
 // A throw is taken only from the seat to act, with no throw unresolved and no turn pass pending,
-// so a die enabled again after a move cannot throw a second time for the same turn.
+// so a die enabled again after a move cannot throw a second time for the same turn; and none
+// once a seat has won.
 bool CanThrow(const MatchState& state, int seat);
 
 // Records a throw of `value` (1..6) for `seat`. Refused (false, nothing changed) when the seat may

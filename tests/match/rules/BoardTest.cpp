@@ -1,10 +1,9 @@
 // The board: 57-square paths, shared squares, safe and end squares, seating.
-#include "match/rules/Board.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "match/rules/Board.h"
 #include "match/rules/MatchState.h"
 
 namespace rules {

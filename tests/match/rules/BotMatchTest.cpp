@@ -1,8 +1,7 @@
 // Whole bot matches on the rules: they end, keep the board consistent and repeat exactly.
-#include "match/rules/BotMatch.h"
-
 #include <gtest/gtest.h>
 
+#include "match/rules/BotMatch.h"
 #include "match/rules/MatchState.h"
 
 namespace rules {
@@ -21,8 +20,8 @@ TEST(BotMatchTest, MatchesEndWithAWinnerInPlayAndAConsistentBoard) {
     for (const Strategy strategy : {Strategy::kPriority, Strategy::kRandom}) {
       for (uint64_t match = 0; match < 40; ++match) {
         const BotMatchRecord record = PlayBotMatch(Options(players, strategy), 7, match);
-        ASSERT_EQ(record.broken, "") << players << " players, match " << match << ", move "
-                                     << record.brokenMove;
+        ASSERT_EQ(record.broken, "")
+            << players << " players, match " << match << ", move " << record.brokenMove;
         EXPECT_TRUE(MatchState::SeatInPlay(players, record.winner)) << record.winner;
         EXPECT_GT(record.moves, 0);
       }

@@ -1,8 +1,7 @@
 // The computer's move priority on positions where each rule decides.
-#include "match/rules/MovePriority.h"
-
 #include <gtest/gtest.h>
 
+#include "match/rules/MovePriority.h"
 #include "match/rules/Offer.h"
 #include "match/rules/Positions.h"
 
@@ -42,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         PriorityCase{"AllInYardBringsOutPawn0", 6, {kYard, kYard, kYard, kYard}, -1, 0},
         PriorityCase{"CaptureBeforeLeavingTheYard", 6, {kYard, 10, 30, 40}, 16, 1},
         PriorityCase{"EndSquareBeforeLeavingTheYard", 6, {kYard, 50, 30, 40}, -1, 1},
-        PriorityCase{"LeavingTheYardSkipsPawn0UnlessItComesFirst", 6, {10, kYard, 20, kYard}, -1, 1},
+        PriorityCase{
+            "LeavingTheYardSkipsPawn0UnlessItComesFirst", 6, {10, kYard, 20, kYard}, -1, 1},
         PriorityCase{"SafeSquare", 3, {10, 30, kYard, kYard}, -1, 0},
         PriorityCase{"FrontMostPawn", 2, {12, 30, kYard, kYard}, -1, 1},
         PriorityCase{"ABlockedPawnDisablesTheFrontMostRule", 2, {12, 30, 56, kYard}, -1, 0},

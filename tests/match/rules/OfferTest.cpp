@@ -1,10 +1,9 @@
 // The offer after a throw: markers, automatic move, turn pass and the six counts.
-#include "match/rules/Offer.h"
-
 #include <gtest/gtest.h>
 
-#include "match/rules/TurnCycle.h"
+#include "match/rules/Offer.h"
 #include "match/rules/Positions.h"
+#include "match/rules/TurnCycle.h"
 
 namespace rules {
 namespace {
@@ -25,6 +24,7 @@ struct OfferCase {
   OfferOutcome outcome;
   std::vector<int> highlighted;
   int movedTo = -1;  // the automatic move's destination index
+  bool handsOver = true;
 };
 
 class OfferTable : public ::testing::TestWithParam<OfferCase> {};
@@ -45,18 +45,21 @@ TEST_P(OfferTable, OffersWhatThePositionAllows) {
   }
   const bool passes = c.outcome == OfferOutcome::kPassTurn || c.outcome == OfferOutcome::kForfeit;
   EXPECT_EQ(state.phase == Phase::kTurnPassPending, passes || offer.move.passTurn);
+  EXPECT_EQ(offer.handOver, c.handsOver);
+  if (passes) {
+    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
+      EXPECT_FALSE(state.Pawn(1, pawn).canmove && !state.Pawn(1, pawn).ishome) << pawn;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, OfferTable,
     ::testing::Values(
-        OfferCase{"LonePawnWalksByItself", 4, {{0, 20}}, OfferOutcome::kAutoMoved, {}, 24},
-        OfferCase{"LonePawnBlockedPassesTurn", 4, {{0, 54}}, OfferOutcome::kPassTurn, {}},
-        OfferCase{"FinishedPawnMeansTheSeatChooses",
-                  4,
-                  {{0, 56}, {1, 10}},
-                  OfferOutcome::kChoose,
-                  {1}},
+        OfferCase{"LonePawnWalksByItself", 4, {{0, 20}}, OfferOutcome::kAutoMoved, {}, 24, true},
+        OfferCase{
+            "LonePawnBlockedPassesTurn", 4, {{0, 54}}, OfferOutcome::kPassTurn, {}, -1, false},
+        OfferCase{
+            "FinishedPawnMeansTheSeatChooses", 4, {{0, 56}, {1, 10}}, OfferOutcome::kChoose, {1}},
         OfferCase{"SixHighlightsYardPawnsAndMovesNothing",
                   6,
                   {{0, 10}},
@@ -66,13 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                   6,
                   {{0, 51}, {1, 52}, {2, 53}, {3, 56}},
                   OfferOutcome::kPassTurn,
-                  {0, 1, 2, 3}},
-        OfferCase{"AllInYardPasses", 3, {}, OfferOutcome::kPassTurn, {}},
-        OfferCase{"BlockedPawnLosesItsMarker",
-                  2,
-                  {{0, 5}, {3, 55}},
-                  OfferOutcome::kChoose,
-                  {0}}),
+                  {},
+                  -1,
+                  false},
+        OfferCase{"AllInYardPassesButSeatOneStillHandsOver", 3, {}, OfferOutcome::kPassTurn, {}},
+        OfferCase{"BlockedPawnLosesItsMarker", 2, {{0, 5}, {3, 55}}, OfferOutcome::kChoose, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferTest, BlockedPawnsMayNotMoveAndFreeOnesMay) {
@@ -87,6 +88,7 @@ TEST(OfferTest, AThirdSixInARowForfeitsEvenWithAPawnToPlay) {
   state.MytempSixes = 2;
   const OfferResult offer = HightlightPawn(state);
   EXPECT_EQ(offer.outcome, OfferOutcome::kForfeit);
+  EXPECT_FALSE(offer.handOver);
   EXPECT_TRUE(Highlighted(state, 1).empty());
   EXPECT_EQ(state.MytempSixes, 0);
   EXPECT_FALSE(CanThrow(state, 1));

@@ -1,10 +1,9 @@
 // The pawn move: walking, leaving the yard, stacking, capture, arrival and the win.
-#include "match/rules/PawnMove.h"
-
 #include <gtest/gtest.h>
 
 #include "match/rules/Invariants.h"
 #include "match/rules/Offer.h"
+#include "match/rules/PawnMove.h"
 #include "match/rules/Positions.h"
 
 namespace rules {
@@ -65,8 +64,8 @@ TEST(PawnMoveTest, TwoPawnsOfOneSeatShareASquareAndOneWalksOn) {
 
 struct LandingCase {
   const char* name;
-  int destinationIndex;              // seat 1's path index of the square landed on
-  std::vector<int> opponentsThere;   // seat 3 pawns placed on that square
+  int destinationIndex;             // seat 1's path index of the square landed on
+  std::vector<int> opponentsThere;  // seat 3 pawns placed on that square
   bool ownPawnThere;
   bool captures;
   int pawnsAlready;
@@ -137,12 +136,12 @@ TEST(PawnMoveTest, LeavingTheYardOntoAnOpponentSharesTheStartSquare) {
 TEST(PawnMoveTest, FourthPawnOnTheEndSquareWinsInEveryPlayerCount) {
   for (const int players : {2, 4}) {
     MatchState state = Positions(players)
-                            .OnBoard(1, 0, 56)
-                            .OnBoard(1, 1, 56)
-                            .OnBoard(1, 2, 56)
-                            .OnBoard(1, 3, 52)
-                            .Thrown(1, 4)
-                            .state();
+                           .OnBoard(1, 0, 56)
+                           .OnBoard(1, 1, 56)
+                           .OnBoard(1, 2, 56)
+                           .OnBoard(1, 3, 52)
+                           .Thrown(1, 4)
+                           .state();
     const MoveResult move = Play(state, 3);
     EXPECT_TRUE(move.won) << players;
     EXPECT_EQ(state.winner, 1);
@@ -158,12 +157,12 @@ TEST(PawnMoveTest, FourthPawnOnTheEndSquareWinsInEveryPlayerCount) {
 TEST(PawnMoveTest, RefusesPawnsThatMayNotMove) {
   // All four blocked on a six: the markers stay shown, yet none of them may walk past its end.
   MatchState blocked = Positions()
-                            .OnBoard(1, 0, 51)
-                            .OnBoard(1, 1, 52)
-                            .OnBoard(1, 2, 53)
-                            .OnBoard(1, 3, 55)
-                            .Thrown(1, 6)
-                            .state();
+                           .OnBoard(1, 0, 51)
+                           .OnBoard(1, 1, 52)
+                           .OnBoard(1, 2, 53)
+                           .OnBoard(1, 3, 55)
+                           .Thrown(1, 6)
+                           .state();
   HightlightPawn(blocked);
   for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
     EXPECT_FALSE(MakePawnMove(blocked, PawnIndexNum(1, pawn)).moved) << pawn;

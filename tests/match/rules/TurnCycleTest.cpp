@@ -1,11 +1,10 @@
 // Who may throw: only the seat to act, once per turn, never while a turn pass is pending.
-#include "match/rules/TurnCycle.h"
-
 #include <gtest/gtest.h>
 
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
 #include "match/rules/Positions.h"
+#include "match/rules/TurnCycle.h"
 
 namespace rules {
 namespace {

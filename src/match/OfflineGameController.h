@@ -1,0 +1,128 @@
+// The match controller: seats the players from the match session, runs the turn cycle (turn
+// start, throw, result display, offer, turn pass), the online turn timer, the computer's and the
+// simulated opponent's timed play, and auto-play. The rules live in `state`; this component
+// times them, and shows them on the seats' dice, overlays, markers and rings.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Signal.h"
+#include "match/rules/MatchState.h"
+#include "match/rules/Offer.h"
+
+class AudioManager;
+class PawnController;
+
+class OfflineGameController : public engine::Component {
+ public:
+  static constexpr int kDiceSkins = 16;
+  using SeatPawns = std::array<PawnController*, rules::kPawnsPerSeat>;
+  template <typename T>
+  using PerSeat = std::array<T*, rules::kSeats>;
+
+  // Set in the scene.
+  SeatPawns Pawn_1{}, Pawn_2{}, Pawn_3{}, Pawn_4{};
+  PerSeat<engine::GameObject> Players{};
+  PerSeat<engine::GameObject> Playersprofilebtns{};
+  PerSeat<engine::Button> Dice{};
+  PerSeat<engine::GameObject> NotInteractable{};
+  PerSeat<engine::Image> Timers{};
+  PerSeat<engine::Image> DiceFaceImage{};
+  // Each die's rolling animation and its turn marker, in seat order.
+  PerSeat<engine::GameObject> DiceRollAnimations{};
+  PerSeat<engine::GameObject> TurnMarkers{};
+  engine::Label* myPlayerName = nullptr;
+  engine::Image* Player2Avatar = nullptr;
+  engine::Image* Player3Avatar = nullptr;
+  engine::Label* Player2Name = nullptr;
+  engine::Label* Player3Name = nullptr;
+  engine::Label* botPlayerName = nullptr;
+  engine::Image* botPic = nullptr;
+  std::vector<std::string> botpics;  // picture paths for difficulty 1..3
+  std::vector<std::string> botnames;
+  std::vector<std::string> OtherPlayerName;  // 240 names of simulated opponents
+  engine::GameObject* Textchatbtn = nullptr;
+  engine::GameObject* emogjchatbtn = nullptr;
+  std::array<std::string, kDiceSkins> DiceMainFace;              // resting face of skins 1..16
+  std::array<std::array<std::string, 6>, kDiceSkins> DiceFaces;  // faces 1..6 of skins 1..16
+  engine::GameObject* AutoPlayPanel = nullptr;
+  AudioManager* audiomanager = nullptr;
+  // Development and tests: the move priority plays every seat, with the computer's timing.
+  bool allSeatsComputer = false;
+
+  // Match state.
+  int TotalPlayers = 2;
+  bool isbot = false;
+  bool isOnlinneMode = false;
+  int rand = 1;
+  int turn = 0;
+  bool MyAutoPlaybool = false;
+  rules::MatchState state;
+  int throws = 0;
+  // Called with the winning seat when a seat brings its fourth pawn home.
+  engine::Signal<int> onMatchEnd;
+
+  void startGame();
+  void RollDice(int val);
+  engine::Routine changeTurnDelay();
+  engine::Routine BotDiceRoll(int val);
+  engine::Routine OnlinePlayerDiceRoll(int val);
+  void StartTimer();
+  void DisableAllTimers();
+  void HightlightPawn();
+  void offpawnifcantmove(int val);
+  void UnHightlight();
+  void ChangePawnSortOrder();
+  engine::Routine computerDesicions();
+  void MyAutoPlayOnline();
+  void DisableMyAutoPlay();
+  void myautoplay();
+  void diceval(int val) { state.steps = val; }
+
+  SeatPawns& PawnsOf(int seat);
+  PawnController* PawnByIndex(int pawnIndexNum);
+  // The match has ended (or, online, the session says so): no turn starts, no throws, no moves.
+  bool MatchFinished() const;
+  // Shows each pawn's highlight marker as the rules have it.
+  void ShowMarkers();
+  // After a move the seat to act may throw again, when the rules allow a throw: a person with
+  // its die, the computer by its timed throw.
+  void EnableDieAfterMove();
+  void EndMatch(int seat);
+  // Seat played by the computer's move priority and timing.
+  bool ComputerSeat(int seat) const;
+  // Seat played by the simulated opponent of an online match.
+  bool SimulatedSeat(int seat) const;
+  // The dice skin thrown by the seat to act.
+  int SkinOfSeatToAct() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void ReadSession();
+  void ApplySeatVisibility();
+  void ShowTurn(int seat);
+  void StartSeatPlay(int seat);
+  void ApplyDiceSkins();
+  void DressOpponent();
+  void ResetTimerRings();
+  void PlayByPriority(int seat);
+  engine::Routine ShowThrowResult(int val, int skin);
+  engine::Routine RunTurnTimer();
+  engine::Routine AutoPlayAfter(double seconds);
+  engine::Routine AutoPlayStepAfter(double seconds);
+
+  engine::RoutineId timer_ = 0;
+  engine::RoutineId botThrow_ = 0;
+  engine::RoutineId autoPlaySwitch_ = 0;
+  engine::RoutineId autoPlayStep_ = 0;
+  bool matchEnded_ = false;
+};

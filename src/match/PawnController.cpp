@@ -1,0 +1,156 @@
+// One pawn in the scene: shows the moves the rules make for it.
+#include "match/PawnController.h"
+
+#include <array>
+#include <filesystem>
+
+#include "economy/AdsManager.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/PictureFile.h"
+#include "engine/TweenManager.h"
+#include "match/OfflineGameController.h"
+#include "match/PathObject.h"
+#include "match/SeatColours.h"
+#include "matchscreen/AudioManager.h"
+#include "platform/Vibration.h"
+
+namespace {
+
+constexpr double kWalkSeconds = 0.3;
+constexpr double kSlideSeconds = 0.3;
+constexpr double kWalkHomeDelay = 0.5;
+constexpr double kWalkHomeSeconds = 1;
+constexpr double kCaptureMarkerAfterWalk = 2;
+// Seconds between step sounds for a throw of 1..6, so the sounds fill the walk.
+constexpr std::array<double, 6> kStepSoundInterval = {0.3, 0.15, 0.1, 0.075, 0.06, 0.05};
+// Canvas units per board unit of the side-by-side offset of stacked pawns.
+constexpr float kBoardUnit = 2.5f;
+
+const rules::PawnRecord& Record(const PawnController& pawn) {
+  return pawn.offlinegamecontroller->state.pawns[pawn.PawnIndexNum];
+}
+
+}  // namespace
+
+void PawnController::Start() {
+  initialposition = gameObject().rect().anchoredPosition;
+  Destination = initialposition;
+  if (AdsManager* session = AdsManager::Instance()) {
+    session->RewardGiven = false;
+    // The simulated opponent's pawns are not the local player's to tap.
+    if (session->isbot && session->isOnlinneMode && Pawncolor == SeatColour(3)) {
+      if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = false;
+    }
+  }
+}
+
+bool PawnController::ishome() const { return Record(*this).ishome; }
+int PawnController::TotalStepsCount() const { return Record(*this).TotalStepsCount; }
+bool PawnController::canmove() const { return Record(*this).canmove; }
+bool PawnController::Winner() const { return Record(*this).Winner; }
+int PawnController::ReturnPathIndex() const {
+  return rules::ReturnPathIndex(offlinegamecontroller->state, PawnIndexNum);
+}
+
+void PawnController::MakePawnMove() {
+  if (offlinegamecontroller->MatchFinished()) return;
+  const rules::MoveResult move = rules::MakePawnMove(offlinegamecontroller->state, PawnIndexNum);
+  if (move.moved) ShowMove(move);
+}
+
+void PawnController::ShowMove(const rules::MoveResult& move) {
+  offlinegamecontroller->ShowMarkers();
+  engine::Tweens().KillAll(gameObject());
+  if (move.kind == rules::MoveKind::kLeftYard) {
+    ShowLeavingYard(move);
+  } else {
+    ShowWalk(move);
+  }
+  if (move.won) offlinegamecontroller->EndMatch(move.seat);
+}
+
+engine::Vec2 PawnController::StackedPosition(const PathObject& square, int pawnsAlready) const {
+  const engine::Vec2 centre = square.Position();
+  return {centre.x + rules::Board::StackOffset(pawnsAlready) * kBoardUnit, centre.y};
+}
+
+void PawnController::ShowLeavingYard(const rules::MoveResult& move) {
+  Destination = StackedPosition(*Path[0], move.pawnsAlready);
+  engine::Tweens().AnchorPos(gameObject(), Destination, kWalkSeconds);
+  if (audiomanager) audiomanager->TokenMove();
+  offlinegamecontroller->EnableDieAfterMove();
+  offlinegamecontroller->startGame();
+}
+
+void PawnController::ShowWalk(const rules::MoveResult& move) {
+  if (move.sixTurnStart) offlinegamecontroller->startGame();
+  const PathObject& destination = *Path[move.toIndex];
+  Destination = destination.Position();
+  waypoints.clear();
+  for (int index = move.fromIndex; index <= move.toIndex; ++index)
+    waypoints.push_back(Path[index]->Position());
+  engine::Sequence walk = engine::Tweens().NewSequence(gameObject());
+  walk.Append(engine::Tweens().Path(gameObject(), waypoints, kWalkSeconds));
+  if (move.pawnsAlready >= 1 && move.pawnsAlready <= 3) {
+    walk.Append(engine::Tweens().AnchorPos(
+        gameObject(), StackedPosition(destination, move.pawnsAlready), kSlideSeconds));
+  }
+  StartCoroutine(MakePawnStepsSound(move.steps));
+
+  if (move.arrived) {
+    if (audiomanager) audiomanager->WinSoundPlay();
+    if (offlinegamecontroller->isbot) offlinegamecontroller->startGame();
+  }
+  if (move.captured()) ShowCapture(move);
+  // The pawn runs its own turn pass, so the next throw's clean-up does not cancel it.
+  if (move.passTurn) StartCoroutine(offlinegamecontroller->changeTurnDelay());
+  offlinegamecontroller->EnableDieAfterMove();
+}
+
+void PawnController::ShowCapture(const rules::MoveResult& move) {
+  platform::Vibration::Get().Vibrate();
+  if (audiomanager) audiomanager->KillSoundPlay();
+  if (offlinegamecontroller->isbot) offlinegamecontroller->startGame();
+  PawnController* victim = offlinegamecontroller->PawnByIndex(move.victim);
+  std::vector<engine::Vec2> waypoint;
+  for (int index = move.victimSteps; index >= 0; --index)
+    waypoint.push_back(victim->Path[index]->Position());
+  waypoint.push_back(victim->initialposition);
+  victim->Destination = victim->initialposition;
+  if (victim->captureMarker) victim->captureMarker->SetActive(true);
+  StartCoroutine(Killpawnandmoveit(victim, std::move(waypoint)));
+}
+
+engine::Routine PawnController::MakePawnStepsSound(int steps) {
+  if (steps < 1 || steps > 6) co_return;
+  for (int step = 0; step < steps; ++step) {
+    if (audiomanager) audiomanager->TokenMove();
+    if (step + 1 < steps) co_await engine::WaitForSeconds{kStepSoundInterval[steps - 1]};
+  }
+}
+
+engine::Routine PawnController::Killpawnandmoveit(PawnController* obj,
+                                                  std::vector<engine::Vec2> waypoint) {
+  co_await engine::WaitForSeconds{kWalkHomeDelay};
+  engine::Tweens().KillAll(obj->gameObject());
+  engine::Tweens().Path(obj->gameObject(), std::move(waypoint), kWalkHomeSeconds);
+  co_await engine::WaitForSeconds{kCaptureMarkerAfterWalk};
+  if (obj->captureMarker) obj->captureMarker->SetActive(false);
+}
+
+void PawnController::setProfilePic(engine::Image& image) {
+  const std::filesystem::path folder = engine::App().persistentDataPath();
+  std::error_code error;
+  if (!std::filesystem::exists(folder / "Profilepic.jpg", error)) return;
+  LoadSprite((folder / "Profilepic.jpg").string(), &image);
+}
+
+engine::SpritePtr PawnController::LoadSprite(const std::string& path, engine::Image* image) {
+  if (path.empty()) return nullptr;
+  std::optional<engine::Bitmap> picture = engine::ReadPicture(path);
+  if (!picture) return nullptr;
+  engine::SpritePtr sprite = engine::Sprite::FromBitmap(path, std::move(*picture));
+  if (image) image->sprite = sprite;
+  return sprite;
+}

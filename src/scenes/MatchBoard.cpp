@@ -1,0 +1,117 @@
+// The board, its squares and the pawns.
+#include "scenes/MatchBoard.h"
+
+#include <fmt/format.h>
+
+#include "art/PawnCatalog.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "match/OfflineGameController.h"
+#include "match/PathObject.h"
+#include "match/PawnController.h"
+#include "match/SeatColours.h"
+#include "matchscreen/MarkerPulse.h"
+#include "scenes/MatchLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace match;
+
+engine::Vec2 CellPosition(rules::Cell cell) { return CellCentre(cell.column, cell.row); }
+
+engine::GameObject& AddLayer(engine::GameObject& board, std::string name) {
+  engine::GameObject& layer = board.AddChild(std::move(name));
+  layer.rect().Stretch();
+  return layer;
+}
+
+std::vector<PathObject*> AddSquares(engine::GameObject& board, OfflineGameController& controller) {
+  engine::GameObject& layer = AddLayer(board, "Squares");
+  std::vector<PathObject*> squares;
+  for (int square = 0; square < rules::kSquares; ++square) {
+    engine::GameObject& object = layer.AddChild(fmt::format("Square{}", square));
+    object.rect().Place({0, 0}, CellPosition(rules::Board::Position(square)), {kCell, kCell});
+    object.rect().pivot = {0.5f, 0.5f};
+    auto& path = object.AddComponent<PathObject>();
+    path.controller = &controller;
+    path.square = square;
+    path.ProtectedPlace = rules::Board::ProtectedPlace(square);
+    path.EndPoint = rules::Board::EndPoint(square);
+    squares.push_back(&path);
+  }
+  return squares;
+}
+
+engine::GameObject& AddMarker(engine::GameObject& pawn, std::string name, std::string_view picture,
+                              engine::Vec2 anchor, engine::Vec2 size) {
+  engine::GameObject& marker = pawn.AddChild(std::move(name));
+  marker.rect().Place(anchor, {0, 0}, size);
+  marker.rect().pivot = {0.5f, 0.5f};
+  auto& image = marker.AddComponent<engine::Image>();
+  image.SetSprite(picture);
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  marker.SetActive(false);
+  return marker;
+}
+
+PawnController& AddPawn(engine::GameObject& seatLayer, int seat, int pawn,
+                        OfflineGameController& controller, AudioManager& sounds,
+                        const std::vector<PathObject*>& squares) {
+  engine::GameObject& object = seatLayer.AddChild(fmt::format("{}", pawn));
+  const engine::Vec2 foot{art::kPawnFoot.x / art::kPawnSize.x,
+                          1 - art::kPawnFoot.y / art::kPawnSize.y};
+  object.rect().Place({0, 0}, CellPosition(rules::Board::YardSpot(seat, pawn)), kPawnSize);
+  object.rect().pivot = foot;
+
+  auto& controllerOfPawn = object.AddComponent<PawnController>();
+  controllerOfPawn.highlightMarker =
+      &AddMarker(object, "Highlight", "match/highlight", foot, kMarkerSize);
+  controllerOfPawn.highlightMarker->AddComponent<MarkerPulse>();
+  engine::GameObject& body = object.AddChild("Body");
+  body.rect().Stretch();
+  auto& picture = body.AddComponent<engine::Image>();
+  picture.SetSprite(fmt::format("pawns/0/{}", SeatColour(seat)));
+  picture.preserveAspect = true;
+  controllerOfPawn.captureMarker =
+      &AddMarker(object, "Capture", "match/capture", {0.5f, 0.6f}, {kCell, kCell});
+
+  auto& button = object.AddComponent<engine::Button>();
+  button.pressedScale = 0.92f;
+  button.onClick.AddListener([&controllerOfPawn] { controllerOfPawn.MakePawnMove(); });
+
+  controllerOfPawn.PawnIndexNum = rules::PawnIndexNum(seat, pawn);
+  controllerOfPawn.Pawncolor = std::string(SeatColour(seat));
+  controllerOfPawn.offlinegamecontroller = &controller;
+  controllerOfPawn.audiomanager = &sounds;
+  for (int index = 0; index < rules::kPathLength; ++index)
+    controllerOfPawn.Path.push_back(squares[rules::Board::Square(seat, index)]);
+  return controllerOfPawn;
+}
+
+void AddPawns(engine::GameObject& board, OfflineGameController& controller, AudioManager& sounds,
+              const std::vector<PathObject*>& squares) {
+  engine::GameObject& layer = AddLayer(board, "Pawns");
+  for (int seat = 1; seat <= rules::kSeats; ++seat) {
+    engine::GameObject& seatLayer = AddLayer(layer, fmt::format("Pawn_{}", seat));
+    for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn)
+      controller.PawnsOf(seat)[pawn] = &AddPawn(seatLayer, seat, pawn, controller, sounds, squares);
+  }
+}
+
+}  // namespace
+
+void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, AudioManager& sounds) {
+  engine::GameObject& board = canvas.AddChild("Board");
+  board.rect().Place({0.5f, 0.5f}, {0, 0}, {kBoardShown, kBoardShown});
+  engine::GameObject& picture = AddLayer(board, "BoardImage");
+  auto& image = picture.AddComponent<engine::Image>();
+  image.SetSprite("shop/Boards/Boards/0");
+  image.raycastTarget = false;
+  const std::vector<PathObject*> squares = AddSquares(board, controller);
+  AddPawns(board, controller, sounds, squares);
+}
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+// Where the match screen's parts sit on the 1080 x 1920 canvas (y up, origin at the centre).
+#pragma once
+
+#include "art/BoardLayout.h"
+#include "engine/Geometry.h"
+
+namespace scenes::match {
+
+inline constexpr float kBoardShown = 1000;
+// The board picture's grid, scaled to the size the board is shown at.
+inline constexpr float kBoardScale = kBoardShown / static_cast<float>(art::board::kBoardSide);
+inline constexpr float kCell = static_cast<float>(art::board::kCellSide) * kBoardScale;
+inline constexpr float kFrame = static_cast<float>(art::board::kBoardFrame) * kBoardScale;
+
+inline constexpr engine::Vec2 kPawnSize{kCell * 0.86f, kCell * 1.2f};
+inline constexpr engine::Vec2 kMarkerSize{kCell * 1.25f, kCell * 1.25f};
+
+// Seat panels: seats 2 and 3 above the board, 1 and 4 below, as their yards sit.
+inline constexpr engine::Vec2 kSeatSize{500, 290};
+inline constexpr float kSeatX = 262;
+inline constexpr float kSeatY = 660;
+inline constexpr float kAvatarSide = 150;
+inline constexpr float kDieSide = 150;
+inline constexpr float kNameY = -108;
+// Strips above and below the seats: the top one holds the back button, the bottom one the
+// auto-play notice.
+inline constexpr float kStripY = 882;
+inline constexpr float kStripHeight = 140;
+
+// The centre of grid cell (column, row) in the board's own space, origin bottom left.
+constexpr engine::Vec2 CellCentre(int column, int row) {
+  return {kFrame + (column + 0.5f) * kCell, kBoardShown - kFrame - (row + 0.5f) * kCell};
+}
+
+}  // namespace scenes::match

@@ -1,0 +1,153 @@
+// The seats of the match scene.
+#include "scenes/MatchSeats.h"
+
+#include <fmt/format.h>
+
+#include "art/Palette.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "match/DiceAnimationTrigger.h"
+#include "match/OfflineGameController.h"
+#include "matchscreen/MarkerPulse.h"
+#include "scenes/MatchLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace match;
+
+constexpr engine::Color kOverlay{20, 24, 48, 120};
+constexpr engine::Color kNameOutline = engine::Color::Rgb(0x1d2a4d);
+constexpr float kRollSeconds = 0.45f;
+
+// Seats 1 and 2 sit on the left, 3 and 4 on the right; 2 and 3 above the board.
+engine::Vec2 SeatPosition(int seat) {
+  const bool left = seat <= 2;
+  const bool top = seat == 2 || seat == 3;
+  return {left ? -kSeatX : kSeatX, top ? kSeatY : -kSeatY};
+}
+
+// The die faces the middle of the screen, the picture the edge.
+float TowardsEdge(int seat) { return seat <= 2 ? -1.0f : 1.0f; }
+
+engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
+                          engine::Vec2 position, engine::Vec2 size) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Place({0.5f, 0.5f}, position, size);
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetSprite(picture);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::AnimatorState RollState() {
+  engine::AnimatorState roll(kRollSeconds, true);
+  roll.Rotation("", {{0, -18}, {0.11f, 16}, {0.22f, -12}, {0.33f, 14}, {kRollSeconds, -18}});
+  roll.Scale("",
+             {{0, {1, 1}}, {0.22f, {1.12f, 1.12f}, engine::Ease::OutQuad}, {kRollSeconds, {1, 1}}});
+  return roll;
+}
+
+void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& controller) {
+  const int index = seat - 1;
+  engine::GameObject& die = seatGroup.AddChild("Dice");
+  die.rect().Place({0.5f, 0.5f}, {-TowardsEdge(seat) * 130, 10}, {kDieSide, kDieSide});
+
+  engine::Image& marker =
+      AddPicture(die, "TurnMarker", "match/turn", {0, 0}, {kDieSide * 1.45f, kDieSide * 1.45f});
+  marker.color = art::palette::kSeatColours[index];
+  marker.gameObject().AddComponent<MarkerPulse>().amplitude = 0.06f;
+  marker.gameObject().SetActive(false);
+
+  engine::Image& face = AddPicture(die, "Face", "dice/1/0", {0, 0}, {kDieSide, kDieSide});
+  face.raycastTarget = true;
+
+  engine::Image& roll = AddPicture(die, "Roll", "dice/1/1", {0, 0}, {kDieSide, kDieSide});
+  auto& animator = roll.gameObject().AddComponent<engine::Animator>();
+  for (int skin = 1; skin <= OfflineGameController::kDiceSkins; ++skin)
+    animator.AddState(fmt::format("Anim {}", skin), RollState());
+  auto& trigger = roll.gameObject().AddComponent<DiceAnimationTrigger>();
+  trigger.offlinegameecontroller = &controller;
+  trigger.MyDice = seat == 1;
+  roll.gameObject().SetActive(false);
+
+  auto& button = die.AddComponent<engine::Button>();
+  button.targetGraphic = &face;
+  button.disabledColor = {255, 255, 255, 255};
+  button.interactable = false;
+  button.onClick.AddListener([&controller, index] { controller.RollDice(index); });
+
+  controller.Dice[index] = &button;
+  controller.DiceFaceImage[index] = &face;
+  controller.DiceRollAnimations[index] = &roll.gameObject();
+  controller.TurnMarkers[index] = &marker.gameObject();
+}
+
+engine::Label& AddName(engine::GameObject& parent, std::string_view text, engine::Vec2 position) {
+  engine::GameObject& object = parent.AddChild("Name");
+  object.rect().Place({0.5f, 0.5f}, position, {250, 64});
+  auto& label = object.AddComponent<engine::Label>(std::string(text), 40);
+  label.bold = true;
+  label.color = art::palette::kWhite;
+  label.outlineColor = kNameOutline;
+  label.outlineWidth = 3;
+  label.raycastTarget = false;
+  return label;
+}
+
+void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& controller) {
+  const int index = seat - 1;
+  engine::GameObject& group = canvas.AddChild(fmt::format("Seat{}", seat));
+  group.rect().Place({0.5f, 0.5f}, SeatPosition(seat), kSeatSize);
+  engine::Image& panel = AddPicture(group, "Panel", "match/seatpanel", {0, 0}, kSeatSize);
+  panel.preserveAspect = false;
+  panel.color = art::palette::kSeatColours[index];
+
+  const engine::Vec2 avatarAt{TowardsEdge(seat) * 125, 28};
+  engine::Image& avatar =
+      AddPicture(group, "Avatar", "Profile_images/user", avatarAt, {kAvatarSide, kAvatarSide});
+  engine::Image& ring =
+      AddPicture(group, "Timer", "ui/ring", avatarAt, {kAvatarSide * 1.22f, kAvatarSide * 1.22f});
+  ring.fillMethod = engine::FillMethod::Radial360;
+  ring.fillOrigin = engine::Image::kRadialTop;
+  ring.color = art::palette::kWhite;
+  ring.gameObject().SetActive(false);
+  engine::GameObject& profileButton = group.AddChild("ProfileButton");
+  profileButton.rect().Place({0.5f, 0.5f}, avatarAt, {kAvatarSide, kAvatarSide});
+  engine::Label& name =
+      AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat), {avatarAt.x, kNameY});
+  AddDie(group, seat, controller);
+
+  engine::Image& overlay =
+      AddPicture(group, "NotInteractable", "match/seatpanel", {0, 0}, kSeatSize);
+  overlay.preserveAspect = false;
+  overlay.color = kOverlay;
+
+  controller.Players[index] = &group;
+  controller.Playersprofilebtns[index] = &profileButton;
+  controller.Timers[index] = &ring;
+  controller.NotInteractable[index] = &overlay.gameObject();
+  if (seat == 1) controller.myPlayerName = &name;
+  if (seat == 2) {
+    controller.Player2Avatar = &avatar;
+    controller.Player2Name = &name;
+  }
+  if (seat == 3) {
+    controller.Player3Avatar = &avatar;
+    controller.Player3Name = &name;
+    controller.botPic = &avatar;
+    controller.botPlayerName = &name;
+  }
+}
+
+}  // namespace
+
+void AddSeats(engine::GameObject& canvas, OfflineGameController& controller) {
+  for (int seat = 1; seat <= rules::kSeats; ++seat) AddSeat(canvas, seat, controller);
+}
+
+}  // namespace scenes
