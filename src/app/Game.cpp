@@ -130,9 +130,18 @@ bool Game::Step(double dt) {
     return renderer_->CanvasFromWindow(x, y);
   });
   engine_->Frame(dt);
-  // Headless frames are drawn only when someone looks: the first one and screenshots.
-  if (!display_->headless() || !firstFrameDrawn_) DrawFrame();
+  // Headless frames are drawn only when someone looks: the first one and screenshots. A fast
+  // window draws at most at the screen's pace, so virtual time runs ahead of the drawing.
+  if (!firstFrameDrawn_ || (!display_->headless() && DueForDrawing())) DrawFrame();
   return open;
+}
+
+bool Game::DueForDrawing() {
+  if (!options_.fast) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastDrawn_ < std::chrono::duration<double>(kFrameSeconds)) return false;
+  lastDrawn_ = now;
+  return true;
 }
 
 void Game::DrawFrame() {

@@ -3,6 +3,7 @@
 // component-test harness all drive this one object.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ class Game {
   int Run();
 
  private:
+  bool DueForDrawing();
+
   GameOptions options_;
   std::filesystem::path dataDir_;
   std::optional<engine::InstanceLock> lock_;
@@ -52,6 +55,7 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Renderer> renderer_;
   bool firstFrameDrawn_ = false;
+  std::chrono::steady_clock::time_point lastDrawn_;
 };
 
 // $XDG_DATA_HOME/pawnvale, else ~/.local/share/pawnvale, unless the options name a folder.

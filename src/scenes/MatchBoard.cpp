@@ -61,8 +61,9 @@ PawnController& AddPawn(engine::GameObject& seatLayer, int seat, int pawn,
                         OfflineGameController& controller, AudioManager& sounds,
                         const std::vector<PathObject*>& squares) {
   engine::GameObject& object = seatLayer.AddChild(fmt::format("{}", pawn));
-  const engine::Vec2 foot{art::kPawnFoot.x / art::kPawnSize.x,
-                          1 - art::kPawnFoot.y / art::kPawnSize.y};
+  // The square's centre sits a little above the pawn's foot, so the pawn covers its own square
+  // and only its head reaches into the one behind.
+  const engine::Vec2 foot{art::kPawnFoot.x / art::kPawnSize.x, kPawnStandingHeight};
   object.rect().Place({0, 0}, CellPosition(rules::Board::YardSpot(seat, pawn)), kPawnSize);
   object.rect().pivot = foot;
 

@@ -12,8 +12,10 @@ inline constexpr float kBoardScale = kBoardShown / static_cast<float>(art::board
 inline constexpr float kCell = static_cast<float>(art::board::kCellSide) * kBoardScale;
 inline constexpr float kFrame = static_cast<float>(art::board::kBoardFrame) * kBoardScale;
 
-inline constexpr engine::Vec2 kPawnSize{kCell * 0.86f, kCell * 1.2f};
+inline constexpr engine::Vec2 kPawnSize{kCell * 1.0f, kCell * 1.4f};
 inline constexpr engine::Vec2 kMarkerSize{kCell * 1.25f, kCell * 1.25f};
+// The height on a pawn picture, from its bottom, that stands on the square's centre.
+inline constexpr float kPawnStandingHeight = 0.3f;
 
 // Seat panels: seats 2 and 3 above the board, 1 and 4 below, as their yards sit.
 inline constexpr engine::Vec2 kSeatSize{500, 290};

@@ -96,7 +96,8 @@ void AddWinnerPanel(engine::GameObject& canvas, OfflineGameController& controlle
   background.SetSprite("ui/panel");
   engine::Label& text = AddText(panel, "WinnerText", "", 90, {0, 110}, {760, 160});
   text.bold = true;
-  text.color = art::palette::kInk;
+  text.outlineColor = art::palette::kInk;
+  text.outlineWidth = 5;
   AddButton(panel, "MenuButton", "Menu", {0, -120},
             [] { engine::Engine::Get().scenes.LoadScene(kSplash); });
   panel.SetActive(false);

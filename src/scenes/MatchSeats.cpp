@@ -59,7 +59,6 @@ void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& cont
 
   engine::Image& marker =
       AddPicture(die, "TurnMarker", "match/turn", {0, 0}, {kDieSide * 1.45f, kDieSide * 1.45f});
-  marker.color = art::palette::kSeatColours[index];
   marker.gameObject().AddComponent<MarkerPulse>().amplitude = 0.06f;
   marker.gameObject().SetActive(false);
 
@@ -89,8 +88,8 @@ void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& cont
 
 engine::Label& AddName(engine::GameObject& parent, std::string_view text, engine::Vec2 position) {
   engine::GameObject& object = parent.AddChild("Name");
-  object.rect().Place({0.5f, 0.5f}, position, {250, 64});
-  auto& label = object.AddComponent<engine::Label>(std::string(text), 40);
+  object.rect().Place({0.5f, 0.5f}, position, {290, 64});
+  auto& label = object.AddComponent<engine::Label>(std::string(text), 38);
   label.bold = true;
   label.color = art::palette::kWhite;
   label.outlineColor = kNameOutline;
@@ -119,7 +118,7 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
   engine::GameObject& profileButton = group.AddChild("ProfileButton");
   profileButton.rect().Place({0.5f, 0.5f}, avatarAt, {kAvatarSide, kAvatarSide});
   engine::Label& name =
-      AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat), {avatarAt.x, kNameY});
+      AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat), {avatarAt.x * 0.8f, kNameY});
   AddDie(group, seat, controller);
 
   engine::Image& overlay =
