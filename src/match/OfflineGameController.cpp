@@ -326,8 +326,8 @@ engine::Routine OfflineGameController::computerDesicions() {
 }
 
 void OfflineGameController::PlayByPriority(int seat) {
-  if (const std::optional<int> pawn = rules::ChoosePawnByPriority(state, seat))
-    PawnsOf(seat)[*pawn]->MakePawnMove();
+  if (const int pawn = rules::ChoosePawnByPriority(state, seat); pawn != rules::kNoPawn)
+    PawnsOf(seat)[pawn]->MakePawnMove();
 }
 
 engine::Routine OfflineGameController::AutoPlayAfter(double seconds) {

@@ -44,35 +44,41 @@ class BotMatch {
     ++record_.throws;
     record_.signature = MixSignature(record_.signature, kThrowTag | uint64_t(seat) << 8 | value);
 
-    const MatchState beforeOffer = state_;
+    KeepForCheck();
     const OfferResult offer = HightlightPawn(state_);
-    if (offer.move.moved) Observe(beforeOffer, offer.move);
+    if (offer.move.moved) Observe(offer.move);
     if (state_.phase == Phase::kAwaitMove) Choose(seat);
     if (state_.phase == Phase::kTurnPassPending) PassTurn(state_);
   }
 
   void Choose(int seat) {
-    const std::optional<int> pawn = options_.strategies[seat - 1] == Strategy::kRandom
-                                        ? RandomPawn(seat)
-                                        : ChoosePawnByPriority(state_, seat);
-    if (!pawn) {
+    const int pawn = options_.strategies[seat - 1] == Strategy::kRandom
+                         ? RandomPawn(seat)
+                         : ChoosePawnByPriority(state_, seat);
+    if (pawn == kNoPawn) {
       Break("a throw waits for a move that no pawn can make");
       return;
     }
-    const MatchState before = state_;
-    Observe(before, MakePawnMove(state_, PawnIndexNum(seat, *pawn)));
+    KeepForCheck();
+    Observe(MakePawnMove(state_, PawnIndexNum(seat, pawn)));
   }
 
-  std::optional<int> RandomPawn(int seat) {
+  int RandomPawn(int seat) {
     std::array<int, kPawnsPerSeat> movable{};
     int count = 0;
     for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
       if (CanMakePawnMove(state_, PawnIndexNum(seat, pawn))) movable[count++] = pawn;
-    if (count == 0) return std::nullopt;
+    if (count == 0) return kNoPawn;
     return movable[random_.Range(0, count - 1)];
   }
 
-  void Observe(const MatchState& before, const MoveResult& move) {
+  // The state before a possible move, copied only when checking: the copy would otherwise cost
+  // more than the rules themselves.
+  void KeepForCheck() {
+    if (options_.check) before_ = state_;
+  }
+
+  void Observe(const MoveResult& move) {
     ++record_.moves;
     const uint64_t index = PawnIndexNum(move.seat, move.pawn);
     record_.signature =
@@ -80,7 +86,7 @@ class BotMatch {
                                             uint64_t(move.victim + 1));
     if (!options_.check) return;
     std::string broken = CheckBoard(state_);
-    if (broken.empty()) broken = CheckMoveYards(before, state_, move);
+    if (broken.empty()) broken = CheckMoveYards(before_, state_, move);
     if (!broken.empty()) Break(broken);
   }
 
@@ -92,20 +98,18 @@ class BotMatch {
   const BotMatchOptions& options_;
   Pcg32 random_;
   MatchState state_;
+  MatchState before_;
   BotMatchRecord record_;
 };
 
 }  // namespace
 
 uint64_t MixSignature(uint64_t signature, uint64_t value) {
-  // FNV-1a over the eight bytes of the value: order-sensitive and cheap.
-  constexpr uint64_t kPrime = 0x100000001b3ULL;
-  if (signature == 0) signature = 0xcbf29ce484222325ULL;
-  for (int byte = 0; byte < 8; ++byte) {
-    signature ^= (value >> (byte * 8)) & 0xFFu;
-    signature *= kPrime;
-  }
-  return signature;
+  // One multiply-xorshift round per value: order-sensitive, and short enough that hashing every
+  // throw and move costs little beside the rules.
+  constexpr uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+  signature = (signature ^ value) * kOdd;
+  return signature ^ (signature >> 29);
 }
 
 BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber) {

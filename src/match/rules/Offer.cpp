@@ -8,11 +8,25 @@ namespace {
 constexpr int kSix = 6;
 constexpr int kForfeitingSix = 3;
 
-template <typename Test>
-int CountPawns(int seat, Test test) {
-  int count = 0;
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) count += test(PawnIndexNum(seat, pawn)) ? 1 : 0;
-  return count;
+// How the seat's pawns stand for the current throw, counted in one pass.
+struct SeatCounts {
+  int inYard = 0;
+  int blocked = 0;
+  int playable = 0;  // out of the yard and not blocked
+};
+
+SeatCounts CountPawns(const MatchState& state, int seat) {
+  SeatCounts counts;
+  const int steps = state.steps;
+  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
+    const PawnRecord& record = state.Pawn(seat, pawn);
+    const bool inYard = record.ishome;
+    const bool blocked = record.TotalStepsCount + steps > kEndIndex;
+    counts.inYard += inYard;
+    counts.blocked += blocked;
+    counts.playable += !inYard && !blocked;
+  }
+  return counts;
 }
 
 void Highlight(MatchState& state, int seat, bool includeYard) {
@@ -43,8 +57,7 @@ OfferResult OfferSix(MatchState& state, int seat) {
     sixes = 0;
     return result;
   }
-  const auto blocked = [&](int index) { return Blocked(state, index); };
-  if (CountPawns(seat, blocked) == kPawnsPerSeat) {
+  if (CountPawns(state, seat).blocked == kPawnsPerSeat) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
@@ -56,24 +69,21 @@ OfferResult OfferSix(MatchState& state, int seat) {
 OfferResult OfferBelowSix(MatchState& state, int seat) {
   OfferResult result;
   Highlight(state, seat, false);
-  const auto inYard = [&](int index) { return state.pawns[index].ishome; };
-  const auto blocked = [&](int index) { return Blocked(state, index); };
-  const auto playable = [&](int index) { return !inYard(index) && !blocked(index); };
-  const int yardPawns = CountPawns(seat, inYard);
+  const SeatCounts counts = CountPawns(state, seat);
 
-  if (yardPawns == kPawnsPerSeat) {
+  if (counts.inYard == kPawnsPerSeat) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     // Seat 1 goes on, so that its six count is cleared below.
     if (seat != 1) return result;
   }
-  if (CountPawns(seat, playable) == 0 && CountPawns(seat, blocked) > 0) {
+  if (counts.playable == 0 && counts.blocked > 0) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
-  if (yardPawns == kPawnsPerSeat - 1) {
+  if (counts.inYard == kPawnsPerSeat - 1 && counts.playable == 1) {
     for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
       const int index = PawnIndexNum(seat, pawn);
-      if (!playable(index)) continue;
+      if (state.pawns[index].ishome) continue;
       result.move = MakePawnMove(state, index);
       if (result.move.moved) result.outcome = OfferOutcome::kAutoMoved;
     }
@@ -86,10 +96,6 @@ OfferResult OfferBelowSix(MatchState& state, int seat) {
 
 }  // namespace
 
-bool Blocked(const MatchState& state, int pawnIndexNum) {
-  return state.pawns[pawnIndexNum].TotalStepsCount + state.steps > kEndIndex;
-}
-
 OfferResult HightlightPawn(MatchState& state) {
   const int seat = state.PlayerTurnNum;
   return state.steps == kSix ? OfferSix(state, seat) : OfferBelowSix(state, seat);
@@ -97,10 +103,10 @@ OfferResult HightlightPawn(MatchState& state) {
 
 void offpawnifcantmove(MatchState& state, int val) {
   if (val < 1 || val > kSeats) return;
+  const int steps = state.steps;
   for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-    const int index = PawnIndexNum(val, pawn);
-    PawnRecord& record = state.pawns[index];
-    const bool blocked = Blocked(state, index);
+    PawnRecord& record = state.Pawn(val, pawn);
+    const bool blocked = record.TotalStepsCount + steps > kEndIndex;
     if (blocked) record.highlighted = false;
     record.canmove = !blocked;
   }

@@ -32,6 +32,8 @@ OfferResult HightlightPawn(MatchState& state);
 void offpawnifcantmove(MatchState& state, int val);
 
 // The destination of the pawn would lie past its end square.
-bool Blocked(const MatchState& state, int pawnIndexNum);
+inline bool Blocked(const MatchState& state, int pawnIndexNum) {
+  return state.pawns[pawnIndexNum].TotalStepsCount + state.steps > kEndIndex;
+}
 
 }  // namespace rules

@@ -86,19 +86,6 @@ MoveResult LeaveYard(MatchState& state, int pawnIndexNum) {
 
 }  // namespace
 
-int ReturnPathIndex(const MatchState& state, int pawnIndexNum) {
-  return state.pawns[pawnIndexNum].TotalStepsCount + state.steps;
-}
-
-bool CanMakePawnMove(const MatchState& state, int pawnIndexNum) {
-  if (pawnIndexNum < 0 || pawnIndexNum >= kPawns) return false;
-  if (state.phase != Phase::kAwaitMove || SeatOf(pawnIndexNum) != state.PlayerTurnNum) return false;
-  const PawnRecord& pawn = state.pawns[pawnIndexNum];
-  if (!pawn.highlighted || state.steps < 1) return false;
-  if (pawn.ishome) return state.steps == 6;
-  return pawn.canmove && ReturnPathIndex(state, pawnIndexNum) <= kEndIndex;
-}
-
 MoveResult MakePawnMove(MatchState& state, int pawnIndexNum) {
   if (!CanMakePawnMove(state, pawnIndexNum)) return {};
   return state.pawns[pawnIndexNum].ishome ? LeaveYard(state, pawnIndexNum)

@@ -30,11 +30,21 @@ struct MoveResult {
 };
 
 // The destination index for the current throw: the pawn's count plus `steps`.
-int ReturnPathIndex(const MatchState& state, int pawnIndexNum);
+inline int ReturnPathIndex(const MatchState& state, int pawnIndexNum) {
+  return state.pawns[pawnIndexNum].TotalStepsCount + state.steps;
+}
+
 // A pawn can be played: it belongs to the seat to act, a throw is waiting for a move, its
 // highlight marker is shown and either it leaves its yard on a six or, on the board, it may move
 // and its destination is on its path.
-bool CanMakePawnMove(const MatchState& state, int pawnIndexNum);
+inline bool CanMakePawnMove(const MatchState& state, int pawnIndexNum) {
+  if (pawnIndexNum < 0 || pawnIndexNum >= kPawns) return false;
+  if (state.phase != Phase::kAwaitMove || SeatOf(pawnIndexNum) != state.PlayerTurnNum) return false;
+  const PawnRecord& pawn = state.pawns[pawnIndexNum];
+  if (!pawn.highlighted || state.steps < 1) return false;
+  if (pawn.ishome) return state.steps == 6;
+  return pawn.canmove && ReturnPathIndex(state, pawnIndexNum) <= kEndIndex;
+}
 // Plays the pawn; a pawn that may not move changes nothing and returns moved == false.
 MoveResult MakePawnMove(MatchState& state, int pawnIndexNum);
 // Hides the highlight markers of all sixteen pawns.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace rules {
 
@@ -24,7 +25,20 @@ class Pcg32 {
 
   // Whole numbers from min to max, both included, every one equally likely. An empty range
   // (min == max) yields min without drawing; reversed bounds are read in order.
-  int Range(int min, int max);
+  int Range(int min, int max) {
+    if (min > max) std::swap(min, max);
+    if (min == max) return min;
+    const uint64_t span = static_cast<uint64_t>(int64_t{max} - int64_t{min}) + 1;
+    if (span > UINT32_MAX) return static_cast<int>(int64_t{min} + Next());
+    // Multiply-and-reject keeps every value of the span equally likely (no modulo bias).
+    const auto bound = static_cast<uint32_t>(span);
+    uint64_t product = uint64_t{Next()} * bound;
+    if (static_cast<uint32_t>(product) < bound) {
+      const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;
+      while (static_cast<uint32_t>(product) < threshold) product = uint64_t{Next()} * bound;
+    }
+    return static_cast<int>(int64_t{min} + static_cast<int64_t>(product >> 32u));
+  }
 
  private:
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;

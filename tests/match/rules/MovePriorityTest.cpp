@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PriorityTest, NothingToPlayChoosesNothing) {
   MatchState state = Positions(2).OnBoard(3, 0, 10).Thrown(3, 4).state();
   HightlightPawn(state);  // the lone pawn has already walked by itself
-  EXPECT_EQ(ChoosePawnByPriority(state, 3), std::nullopt);
-  EXPECT_EQ(ChoosePawnByPriority(state, 0), std::nullopt);
+  EXPECT_EQ(ChoosePawnByPriority(state, 3), kNoPawn);
+  EXPECT_EQ(ChoosePawnByPriority(state, 0), kNoPawn);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(PawnMoveTest, FourthPawnOnTheEndSquareWinsInEveryPlayerCount) {
 }
 
 TEST(PawnMoveTest, RefusesPawnsThatMayNotMove) {
-  // All four blocked on a six: the markers stay shown, yet none of them may walk past its end.
+  // All four blocked on a six: the offer passes the turn and leaves nothing offered.
   MatchState blocked = Positions()
                            .OnBoard(1, 0, 51)
                            .OnBoard(1, 1, 52)
@@ -166,6 +166,11 @@ TEST(PawnMoveTest, RefusesPawnsThatMayNotMove) {
   HightlightPawn(blocked);
   for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
     EXPECT_FALSE(MakePawnMove(blocked, PawnIndexNum(1, pawn)).moved) << pawn;
+
+  // A marker and `canmove` left over from an earlier throw never take a pawn past its end.
+  MatchState stale = Positions().OnBoard(1, 0, 53).OnBoard(1, 1, 20).Thrown(1, 6).state();
+  stale.Pawn(1, 0).highlighted = true;
+  EXPECT_FALSE(MakePawnMove(stale, PawnIndexNum(1, 0)).moved);
 
   // Seat 3 to act: a pawn of seat 1 left highlighted is not seat 3's to play.
   MatchState other = Positions(2).OnBoard(1, 0, 10).OnBoard(3, 0, 10).Thrown(3, 2).state();

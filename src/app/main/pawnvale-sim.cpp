@@ -1,0 +1,4 @@
+// Entry point of the bot simulator.
+#include "sim/SimProgram.h"
+
+int main(int argc, char** argv) { return sim::SimMain(argc, argv); }

@@ -1,0 +1,9 @@
+// The simulator program: parse, play, print.
+#pragma once
+
+namespace sim {
+
+// Exit status: 0 when every match held, 1 when one broke, 2 for a bad command line.
+int SimMain(int argc, const char* const* argv);
+
+}  // namespace sim

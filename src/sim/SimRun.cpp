@@ -1,0 +1,53 @@
+// The simulator's run: matches spread over worker threads, then one reduction in match order.
+#include "sim/SimRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace sim {
+
+std::vector<rules::BotMatchRecord> PlayMatches(const SimOptions& options) {
+  const int matches = std::max(options.matches, 0);
+  std::vector<rules::BotMatchRecord> records(static_cast<size_t>(matches));
+  std::atomic<int> next{0};
+  // Joining the threads publishes their records, so the counter itself needs no ordering.
+  const auto work = [&] {
+    for (int match; (match = next.fetch_add(1, std::memory_order_relaxed)) < matches;)
+      records[static_cast<size_t>(match)] =
+          rules::PlayBotMatch(options.match, options.seed, static_cast<uint64_t>(match));
+  };
+  {
+    // Joined at the end of this block, before the records are handed back.
+    const int count = std::min(std::max(options.threads, 1), matches);
+    std::vector<std::jthread> workers;
+    workers.reserve(static_cast<size_t>(count));
+    for (int worker = 0; worker < count; ++worker) workers.emplace_back(work);
+  }
+  return records;
+}
+
+SimSummary Reduce(const std::vector<rules::BotMatchRecord>& records) {
+  SimSummary summary;
+  summary.matches = static_cast<int64_t>(records.size());
+  for (size_t match = 0; match < records.size(); ++match) {
+    const rules::BotMatchRecord& record = records[match];
+    summary.throws += record.throws;
+    if (record.winner >= 1 && record.winner <= rules::kSeats)
+      ++summary.winsBySeat[record.winner - 1];
+    summary.signature = rules::MixSignature(summary.signature, record.signature);
+    if (!record.broken.empty() && !summary.firstBroken)
+      summary.firstBroken = BrokenMatch{static_cast<int>(match), record.brokenMove, record.broken};
+  }
+  return summary;
+}
+
+SimResult RunSim(const SimOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<rules::BotMatchRecord> records = PlayMatches(options);
+  const std::chrono::duration<double> playing = std::chrono::steady_clock::now() - start;
+  return {Reduce(records), playing.count()};
+}
+
+}  // namespace sim

@@ -1,0 +1,86 @@
+// The simulator's command line: every value lands in its option, every mistake exits 2 naming it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/SeatStrategies.h"
+#include "sim/SimOptions.h"
+
+namespace sim {
+namespace {
+
+ParsedSimCommandLine Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "pawnvale-sim");
+  std::vector<const char*> argv;
+  argv.reserve(args.size());
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  return ParseSimCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(SimOptionsTest, EveryOptionLandsInItsField) {
+  const ParsedSimCommandLine parsed =
+      Parse({"--matches", "12", "--players", "2", "--seed", "18446744073709551615", "--threads",
+             "7", "--strategy", "random,priority", "--check", "--json"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  const SimOptions& o = *parsed.options;
+  EXPECT_EQ(o.matches, 12);
+  EXPECT_EQ(o.match.players, 2);
+  EXPECT_EQ(o.seed, 18446744073709551615ULL);
+  EXPECT_EQ(o.threads, 7);
+  EXPECT_EQ(o.match.strategies[0], rules::Strategy::kRandom);
+  EXPECT_EQ(o.match.strategies[2], rules::Strategy::kPriority);
+  EXPECT_TRUE(o.match.check);
+  EXPECT_TRUE(o.json);
+}
+
+TEST(SimOptionsTest, LeftOutOptionsTakeTheirDefaults) {
+  const ParsedSimCommandLine parsed = Parse({"--matches", "1", "--players", "3", "--seed", "0"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  const SimOptions& o = *parsed.options;
+  EXPECT_EQ(o.threads, 1);
+  const StrategyTable allPriority{};
+  EXPECT_EQ(o.match.strategies, allPriority);
+  EXPECT_FALSE(o.match.check);
+  EXPECT_FALSE(o.json);
+}
+
+TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
+  const std::vector<std::string> base = {"--matches", "3", "--players", "4", "--seed", "1"};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--players", "1"}, "--players"},          {{"--players", "5"}, "--players"},
+      {{"--matches", "0"}, "--matches"},          {{"--matches", "many"}, "--matches"},
+      {{"--threads", "0"}, "--threads"},          {{"--threads", "1025"}, "--threads"},
+      {{"--no-such-option"}, "--no-such-option"}, {{"--strategy", "priority,random"}, "--strategy"},
+      {{"--strategy", "clever"}, "clever"},
+  };
+  for (const auto& [extra, named] : cases) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ParsedSimCommandLine parsed = Parse(args);
+    EXPECT_FALSE(parsed.options) << named;
+    EXPECT_EQ(parsed.exitCode, 2) << named;
+    EXPECT_NE(parsed.message.find(named), std::string::npos) << parsed.message;
+  }
+}
+
+TEST(SimOptionsTest, MatchesPlayersAndSeedMustBeGiven) {
+  for (const char* left : {"--matches", "--players", "--seed"}) {
+    std::vector<std::string> args;
+    for (const char* option : {"--matches", "--players", "--seed"})
+      if (std::string(option) != left) args.insert(args.end(), {option, "2"});
+    const ParsedSimCommandLine parsed = Parse(args);
+    EXPECT_EQ(parsed.exitCode, 2) << left;
+    EXPECT_NE(parsed.message.find(left), std::string::npos) << parsed.message;
+  }
+}
+
+TEST(SimOptionsTest, HelpExitsZeroWithTheOptions) {
+  const ParsedSimCommandLine parsed = Parse({"--help"});
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitCode, 0);
+  EXPECT_NE(parsed.message.find("--strategy"), std::string::npos) << parsed.message;
+}
+
+}  // namespace
+}  // namespace sim
