@@ -2,6 +2,7 @@
 #include "sim/SimOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <limits>
 #include <sstream>
 
@@ -40,6 +41,11 @@ ParsedSimCommandLine ParseSimCommandLine(int argc, const char* const* argv) {
     std::ostringstream out;
     const int code = cli.exit(e, out, out);
     return {std::nullopt, code == 0 ? 0 : kUsageError, out.str()};
+  }
+  if (o.threads > o.matches) {
+    return {std::nullopt, kUsageError,
+            fmt::format("--threads: {} threads for {} matches; use at most one thread a match\n",
+                        o.threads, o.matches)};
   }
   const ParsedStrategies parsed = ParseStrategies(strategies, o.match.players);
   if (!parsed.error.empty()) return {std::nullopt, kUsageError, parsed.error + "\n"};

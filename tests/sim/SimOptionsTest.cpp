@@ -52,7 +52,7 @@ TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
       {{"--matches", "0"}, "--matches"},          {{"--matches", "many"}, "--matches"},
       {{"--threads", "0"}, "--threads"},          {{"--threads", "1025"}, "--threads"},
       {{"--no-such-option"}, "--no-such-option"}, {{"--strategy", "priority,random"}, "--strategy"},
-      {{"--strategy", "clever"}, "clever"},
+      {{"--strategy", "clever"}, "clever"},       {{"--threads", "4"}, "--threads"},
   };
   for (const auto& [extra, named] : cases) {
     std::vector<std::string> args = base;
