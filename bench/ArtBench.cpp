@@ -1,4 +1,5 @@
-// Cost of drawing the art: theme backgrounds, boards, pawns, dice, UI pieces, logo and sounds.
+// Cost of drawing the art: theme backgrounds, boards, pawns, dice, badges, player pictures, UI
+// pieces, logo and sounds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,6 +57,33 @@ void BM_DieFace(benchmark::State& state) {
 BENCHMARK(BM_DieFace)
     ->ArgNames({"w", "h", "skin"})
     ->ArgsProduct({{120}, {120}, {1, 6, 12}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Badge(benchmark::State& state) {
+  const std::string path = "shop/Badges/" + std::to_string(state.range(2));
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_Badge)
+    ->ArgNames({"w", "h", "badge"})
+    ->ArgsProduct({{96}, {96}, {0, 12, 25}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_OpponentPicture(benchmark::State& state) {
+  const std::string path = "Profile_images/" + std::to_string(state.range(2));
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_OpponentPicture)
+    ->ArgNames({"w", "h", "number"})
+    ->ArgsProduct({{200}, {200}, {0, 3, 7, 239}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Avatar(benchmark::State& state) {
+  const std::string path = "Avatars/" + std::to_string(state.range(2));
+  Rasterise(state, path.c_str());
+}
+BENCHMARK(BM_Avatar)
+    ->ArgNames({"w", "h", "avatar"})
+    ->ArgsProduct({{200}, {200}, {0, 9, 14}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_UiButton(benchmark::State& state) { Rasterise(state, "ui/button"); }

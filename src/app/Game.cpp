@@ -22,6 +22,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Renderer.h"
 #include "engine/TweenManager.h"
+#include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchScene.h"
@@ -77,6 +78,10 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   if (auto error = record::ApplySessionSettings(session, options.session); !error.empty()) {
     return {nullptr, fmt::format("--session: {}", error)};
   }
+  platform::AdConfig ads;
+  if (auto error = platform::ApplyAdSettings(ads, options.ads); !error.empty()) {
+    return {nullptr, fmt::format("--ads: {}", error)};
+  }
 
   // The lock comes first: a second copy of the game must not touch the first one's files.
   auto lock = engine::InstanceLock::Acquire(game->dataDir_);
@@ -114,6 +119,7 @@ Game::BootResult Game::Boot(const GameOptions& options) {
     return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
   }
   AdsManager::SetStartingSession(std::move(session));
+  AdsManager::SetAdConfig(std::move(ads));
   scenes::SetMatchSceneOptions({.allSeatsComputer = options.allSeatsComputer});
   engine.scenes.LoadScene(options.startScene);
   return {std::move(game), ""};

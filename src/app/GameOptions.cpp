@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
 
 namespace app {
@@ -22,6 +23,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--art-sheet", o.artSheet, "write every picture of the game on one PNG sheet and exit");
   cli.add_option("--start-scene", o.startScene, "scene to start in (Splash, Launcher, GameOffline)");
   cli.add_option("--session", o.session, "match session fields, e.g. playercount=4,isbot=0");
+  cli.add_option("--ads", o.ads,
+                 "advert settings, e.g. primary.rewarded=nofill,secondary.interstitial=nofill,"
+                 "rewarded.seconds=2,primary.rewarded=fail");
   cli.add_option("--safe-area", o.safeArea, "screen insets left,top,right,bottom in canvas units");
   cli.add_flag("--all-seats-computer", o.allSeatsComputer,
                "the computer's move priority plays every seat of a match");
@@ -37,6 +41,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   record::MatchSession session;
   if (auto error = record::ApplySessionSettings(session, o.session); !error.empty())
     return {std::nullopt, 2, fmt::format("--session: {}\n", error)};
+  platform::AdConfig ads;
+  if (auto error = platform::ApplyAdSettings(ads, o.ads); !error.empty())
+    return {std::nullopt, 2, fmt::format("--ads: {}\n", error)};
   return {o, 0, ""};
 }
 

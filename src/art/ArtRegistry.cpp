@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "art/AvatarCatalog.h"
+#include "art/AvatarPictures.h"
+#include "art/BadgeCatalog.h"
+#include "art/BadgePictures.h"
 #include "art/BoardCatalog.h"
 #include "art/BoardLayout.h"
 #include "art/BoardPicture.h"
@@ -18,6 +22,7 @@
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
 #include "art/MatchMarkers.h"
+#include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
 #include "art/SoundEffects.h"
@@ -38,6 +43,8 @@ constexpr const char* kBoardPrefix = "shop/Boards/Boards/";
 constexpr const char* kPawnPrefix = "pawns/";
 constexpr const char* kDicePrefix = "dice/";
 constexpr const char* kBotPrefix = "match/bot/";
+constexpr const char* kBadgePrefix = "shop/Badges/";
+constexpr const char* kAvatarPrefix = "Avatars/";
 constexpr engine::Vec2 kCanvasSize{1080, 1920};
 constexpr engine::Vec2 kBoardSize{board::kBoardSide, board::kBoardSide};
 constexpr engine::Vec2 kDieSize{120, 120};
@@ -192,6 +199,11 @@ void RegisterArt() {
   RegisterNumbered(kThemePrefix, 0, kThemeCount - 1, kCanvasSize, DrawThemeBackground);
   RegisterNumbered(kBoardPrefix, 0, kBoardCount - 1, kBoardSize, DrawBoard);
   RegisterNumbered(kBotPrefix, 1, kBotLevels, {256, 256}, DrawBotPicture);
+  RegisterNumbered(kBadgePrefix, 0, kBadgeCount - 1, {128, 128}, DrawBadge);
+  // "Profile_images/user" is an exact path, the longer prefix, so it wins over this family.
+  RegisterNumbered(kOpponentPicturePrefix, 0, kOpponentPictureCount - 1, {256, 256},
+                   DrawOpponentPicture);
+  RegisterNumbered(kAvatarPrefix, 0, kAvatarCount - 1, {256, 256}, DrawAvatar);
   RegisterPawns();
   RegisterDice();
   RegisterFixedPictures();

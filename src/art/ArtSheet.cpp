@@ -1,13 +1,16 @@
-// A contact sheet of every registered picture with its path beneath, to review the art at a glance.
+// A contact sheet of the registered pictures, each over its path, to review the art at a glance.
 #include "art/ArtSheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/Cairo.h"
 #include "art/Drawing.h"
+#include "art/ItemNumber.h"
+#include "art/OpponentPictures.h"
 #include "art/Palette.h"
 #include "engine/Resources.h"
 
@@ -104,11 +107,24 @@ void Label(cairo_t* cr, const Box& cell, int labelHeight, const std::string& tex
   cairo_show_text(cr, text.c_str());
 }
 
+bool OnSheet(std::string_view path) {
+  const std::string_view prefix = kOpponentPicturePrefix;
+  if (!path.starts_with(prefix)) return true;
+  const auto number = ParseItemNumber(path.substr(prefix.size()), kOpponentPictureCount);
+  return !number || *number < kSheetOpponentPictures;
+}
+
 }  // namespace
+
+std::vector<std::string> SheetPaths() {
+  std::vector<std::string> paths = engine::Resources::PicturePaths();
+  std::erase_if(paths, [](const std::string& path) { return !OnSheet(path); });
+  return paths;
+}
 
 engine::Bitmap DrawArtSheet(int cellSize) {
   if (cellSize < kMinimumCell) return {};
-  const std::vector<std::string> paths = engine::Resources::PicturePaths();
+  const std::vector<std::string> paths = SheetPaths();
   const SheetLayout layout = LayoutFor(cellSize, static_cast<int>(paths.size()));
   return DrawBitmap(layout.Width(), layout.Height(), [&](cairo_t* cr) {
     SetColour(cr, Color::Rgb(0xE6E8EE));

@@ -19,6 +19,13 @@ void AddStops(cairo_pattern_t* pattern, std::initializer_list<GradientStop> stop
   }
 }
 
+void StrokeOutline(cairo_t* cr, engine::Color outline, double width) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColour(cr, outline);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+}
+
 }  // namespace
 
 Box FittedBox(double width, double height, double aspect) {
@@ -150,6 +157,16 @@ void FillWith(cairo_t* cr, const PatternPtr& pattern) {
 void FillWith(cairo_t* cr, engine::Color colour, double alpha) {
   SetColour(cr, colour, alpha);
   cairo_fill(cr);
+}
+
+void OutlinedFill(cairo_t* cr, engine::Color fill, engine::Color outline, double width) {
+  StrokeOutline(cr, outline, width);
+  FillWith(cr, fill);
+}
+
+void OutlinedFill(cairo_t* cr, const PatternPtr& fill, engine::Color outline, double width) {
+  StrokeOutline(cr, outline, width);
+  FillWith(cr, fill);
 }
 
 void DropShadow(cairo_t* cr, const Box& box, double radius, double blur, double offsetY,

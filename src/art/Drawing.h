@@ -69,6 +69,11 @@ PatternPtr CoarseLayer(cairo_t* cr, double width, double height,
 void FillWith(cairo_t* cr, const PatternPtr& pattern);
 void FillWith(cairo_t* cr, engine::Color colour, double alpha = 1.0);
 
+// Strokes the current path in `outline`, `width` wide with round joins, then fills it over the
+// stroke's inner half: a crisp edge of width / 2 round the shape. Clears the path.
+void OutlinedFill(cairo_t* cr, engine::Color fill, engine::Color outline, double width);
+void OutlinedFill(cairo_t* cr, const PatternPtr& fill, engine::Color outline, double width);
+
 // A soft shadow in `shadow` (its alpha is the opacity under the box) that fades out over `blur`:
 // stacked, slightly larger translucent copies, without the cost of a real blur, which cairo lacks.
 void DropShadow(cairo_t* cr, const Box& box, double radius, double blur, double offsetY,

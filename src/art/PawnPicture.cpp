@@ -210,14 +210,6 @@ void Gloss(cairo_t* cr, PawnFinish finish, const TrimPlaces& places,
   cairo_restore(cr);
 }
 
-void OutlinedFill(cairo_t* cr, Color fill, Color outline, double width) {
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColour(cr, outline);
-  cairo_set_line_width(cr, width);
-  cairo_stroke_preserve(cr);
-  FillWith(cr, fill);
-}
-
 // A curved band round the body, following the silhouette.
 void Bands(cairo_t* cr, const std::vector<PathPtr>& parts, std::initializer_list<double> rows,
            double thickness, Color colour) {

@@ -80,12 +80,14 @@ void DrawUserPicture(cairo_t* cr, double width, double height) {
 
 void PlayerDisc(cairo_t* cr, const Box& disc, Color top, Color bottom,
                 const std::function<void()>& inside) {
-  Ellipse(cr, disc);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
+  // Drawn whole into a group and cut to the disc once: far cheaper than clipping every shape.
+  cairo_push_group(cr);
+  cairo_rectangle(cr, disc.x, disc.y, disc.width, disc.height);
   FillWith(cr, LinearGradient(0, disc.y, 0, disc.y + disc.height, {{0, top}, {1, bottom}}));
   inside();
-  cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  Ellipse(cr, disc);
+  cairo_fill(cr);
   const double border = disc.width * 0.035;
   Ellipse(cr, disc.Inset(border / 2));
   SetColour(cr, palette::kWhite);

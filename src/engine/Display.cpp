@@ -1,13 +1,12 @@
 #include "engine/Display.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <csignal>
 #include <optional>
-
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include "engine/Input.h"
 
@@ -71,17 +70,22 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
   }
   auto display = std::make_unique<Display>();
   if (options.headless) {
-    display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
     if (display->surface_) display->renderer_ = SDL_CreateSoftwareRenderer(display->surface_);
   } else {
-    display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!display->window_) return {nullptr, fmt::format("could not open a window: {}", SDL_GetError())};
-    display->renderer_ =
-        SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!display->window_)
+      return {nullptr, fmt::format("could not open a window: {}", SDL_GetError())};
+    display->renderer_ = SDL_CreateRenderer(display->window_, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!display->renderer_)
+      display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!display->renderer_) return {nullptr, fmt::format("could not create a renderer: {}", SDL_GetError())};
+  if (!display->renderer_)
+    return {nullptr, fmt::format("could not create a renderer: {}", SDL_GetError())};
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(display->renderer_, &info) == 0) spdlog::info("renderer: {}", info.name);
   return {std::move(display), ""};
@@ -135,6 +139,9 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
       case SDL_TEXTINPUT:
         input.Push(TextTyped{e.text.text});
         break;
+      case SDL_WINDOWEVENT:
+        PushWindowEvent(e.window.event, input);
+        break;
       case SDL_DROPFILE:
         input.Push(FileDropped{e.drop.file});
         SDL_free(e.drop.file);
@@ -147,6 +154,25 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
+
+void Display::PushWindowEvent(uint8_t event, Input& input) {
+  switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      input.Push(FocusChanged{true});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input.Push(FocusChanged{false});
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      input.Push(Suspended{true});
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      input.Push(Suspended{false});
+      break;
+    default:
+      break;
+  }
+}
 
 void Display::ToggleFullscreen() {
   if (!window_) return;

@@ -46,6 +46,8 @@ class Display {
   void ToggleFullscreen();
 
  private:
+  static void PushWindowEvent(uint8_t event, Input& input);
+
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -380,16 +380,27 @@ void OfflineGameController::DressOpponent() {
       if (turned) turned->gameObject().rect().localRotation = 180;
     return;
   }
-  if (!isOnlinneMode) {
-    const AdsManager* session = AdsManager::Instance();
-    const size_t level = ListIndex(session ? session->botSelectedNum - 1 : 0, botnames.size());
-    if (botPic && level < botpics.size()) botPic->SetSprite(botpics[level]);
-    if (botPlayerName && level < botnames.size()) botPlayerName->text = botnames[level];
-    return;
-  }
-  const size_t number =
-      ListIndex(record::Get(Prefs(), record::kOnlinePlayerNum), OtherPlayerName.size());
-  if (botPic) botPic->SetSprite(fmt::format("Profile_images/{}", number));
-  if (botPlayerName && number < OtherPlayerName.size())
-    botPlayerName->text = OtherPlayerName[number];
+  if (botPic) botPic->SetSprite(OpponentPicture());
+  if (botPlayerName) botPlayerName->text = OpponentName();
+}
+
+size_t OfflineGameController::OpponentEntry() const {
+  if (isOnlinneMode)
+    return ListIndex(record::Get(Prefs(), record::kOnlinePlayerNum), OtherPlayerName.size());
+  const AdsManager* session = AdsManager::Instance();
+  return ListIndex(session ? session->botSelectedNum - 1 : 0, botnames.size());
+}
+
+std::string OfflineGameController::OpponentName() const {
+  if (!isbot) return "";
+  const std::vector<std::string>& names = isOnlinneMode ? OtherPlayerName : botnames;
+  const size_t entry = OpponentEntry();
+  return entry < names.size() ? names[entry] : "";
+}
+
+std::string OfflineGameController::OpponentPicture() const {
+  if (!isbot) return "";
+  const size_t entry = OpponentEntry();
+  if (isOnlinneMode) return fmt::format("Profile_images/{}", entry);
+  return entry < botpics.size() ? botpics[entry] : "";
 }

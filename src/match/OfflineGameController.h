@@ -102,6 +102,10 @@ class OfflineGameController : public engine::Component {
   bool SimulatedSeat(int seat) const;
   // The dice skin thrown by the seat to act.
   int SkinOfSeatToAct() const;
+  // Seat 3's name and picture: the simulated opponent's in an online match, the computer
+  // character's in a computer match; empty in a local match.
+  std::string OpponentName() const;
+  std::string OpponentPicture() const;
 
  protected:
   void Start() override;
@@ -119,6 +123,7 @@ class OfflineGameController : public engine::Component {
   engine::Routine RunTurnTimer();
   engine::Routine AutoPlayAfter(double seconds);
   engine::Routine AutoPlayStepAfter(double seconds);
+  size_t OpponentEntry() const;
 
   engine::RoutineId timer_ = 0;
   engine::RoutineId botThrow_ = 0;

@@ -13,6 +13,7 @@
 #include "match/rules/PawnMove.h"
 
 class AudioManager;
+class GameGuiControllerOffline;
 class OfflineGameController;
 class PathObject;
 
@@ -25,7 +26,7 @@ class PawnController : public engine::Component {
   std::string Pawncolor;
   std::vector<engine::Vec2> waypoints;
   OfflineGameController* offlinegamecontroller = nullptr;
-  engine::Component* _gameGuiControllerOffline = nullptr;
+  GameGuiControllerOffline* _gameGuiControllerOffline = nullptr;
   AudioManager* audiomanager = nullptr;
   engine::GameObject* highlightMarker = nullptr;
   engine::GameObject* captureMarker = nullptr;

@@ -10,6 +10,7 @@
 #include "match/PathObject.h"
 #include "match/PawnController.h"
 #include "match/SeatColours.h"
+#include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/MarkerPulse.h"
 #include "scenes/MatchLayout.h"
 
@@ -92,27 +93,48 @@ PawnController& AddPawn(engine::GameObject& seatLayer, int seat, int pawn,
   return controllerOfPawn;
 }
 
+// The image slots that show each seat's pawns, for the pawn sets the player applies.
+std::vector<engine::Image*>& SlotsOf(GameGuiControllerOffline& gui, int seat) {
+  std::array<std::vector<engine::Image*>*, rules::kSeats> slots = {
+      &gui.tops_Yellow, &gui.tops_Green, &gui.tops_Red, &gui.tops_Blue};
+  return *slots[seat - 1];
+}
+
 void AddPawns(engine::GameObject& board, OfflineGameController& controller, AudioManager& sounds,
-              const std::vector<PathObject*>& squares) {
+              const std::vector<PathObject*>& squares, GameGuiControllerOffline& gui) {
   engine::GameObject& layer = AddLayer(board, "Pawns");
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
     engine::GameObject& seatLayer = AddLayer(layer, fmt::format("Pawn_{}", seat));
-    for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn)
-      controller.PawnsOf(seat)[pawn] = &AddPawn(seatLayer, seat, pawn, controller, sounds, squares);
+    for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn) {
+      PawnController& added = AddPawn(seatLayer, seat, pawn, controller, sounds, squares);
+      added._gameGuiControllerOffline = &gui;
+      controller.PawnsOf(seat)[pawn] = &added;
+      SlotsOf(gui, seat).push_back(added.gameObject().Find("Body")->GetComponent<engine::Image>());
+    }
   }
+}
+
+void FillPawnSets(GameGuiControllerOffline& gui) {
+  constexpr std::array<const char*, 4> kSetOrder = {"red", "green", "blue", "yellow"};
+  for (int set = 0; set < GameGuiControllerOffline::kPawnSets; ++set)
+    for (size_t colour = 0; colour < kSetOrder.size(); ++colour)
+      gui.Pins[set][colour] = fmt::format("pawns/{}/{}", set, kSetOrder[colour]);
 }
 
 }  // namespace
 
-void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, AudioManager& sounds) {
+void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, AudioManager& sounds,
+              GameGuiControllerOffline& gui) {
   engine::GameObject& board = canvas.AddChild("Board");
   board.rect().Place({0.5f, 0.5f}, {0, 0}, {kBoardShown, kBoardShown});
   engine::GameObject& picture = AddLayer(board, "BoardImage");
   auto& image = picture.AddComponent<engine::Image>();
   image.SetSprite("shop/Boards/Boards/0");
   image.raycastTarget = false;
+  gui.BoardImage = &image;
   const std::vector<PathObject*> squares = AddSquares(board, controller);
-  AddPawns(board, controller, sounds, squares);
+  AddPawns(board, controller, sounds, squares, gui);
+  FillPawnSets(gui);
 }
 
 }  // namespace scenes

@@ -5,10 +5,12 @@
 #include "engine/GameObject.h"
 
 class AudioManager;
+class GameGuiControllerOffline;
 class OfflineGameController;
 
 namespace scenes {
 
-void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, AudioManager& sounds);
+void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, AudioManager& sounds,
+              GameGuiControllerOffline& gui);
 
 }  // namespace scenes

@@ -18,16 +18,18 @@ inline constexpr engine::Vec2 kMarkerSize{kCell * 1.25f, kCell * 1.25f};
 inline constexpr float kPawnStandingHeight = 0.3f;
 
 // Seat panels: seats 2 and 3 above the board, 1 and 4 below, as their yards sit.
-inline constexpr engine::Vec2 kSeatSize{500, 290};
-inline constexpr float kSeatX = 262;
+inline constexpr engine::Vec2 kSeatSize{430, 290};
+inline constexpr float kSeatX = 297;
 inline constexpr float kSeatY = 660;
 inline constexpr float kAvatarSide = 150;
 inline constexpr float kDieSide = 150;
 inline constexpr float kNameY = -108;
-// Strips above and below the seats: the top one holds the back button, the bottom one the
-// auto-play notice.
-inline constexpr float kStripY = 882;
-inline constexpr float kStripHeight = 140;
+inline constexpr float kBadgeSide = 70;
+// The strips above and below the seats are the advert banners' own.
+inline constexpr float kBannerStrip = 150;
+// Between the two upper seats: the pause button and, online, the prize.
+inline constexpr engine::Vec2 kPauseAt{0, 730};
+inline constexpr engine::Vec2 kPrizeAt{0, 590};
 
 // The centre of grid cell (column, row) in the board's own space, origin bottom left.
 constexpr engine::Vec2 CellCentre(int column, int row) {

@@ -8,15 +8,15 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "match/OfflineGameController.h"
-#include "match/SeatColours.h"
 #include "matchscreen/AudioManager.h"
+#include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MatchPanels.h"
 #include "scenes/MatchSeats.h"
 #include "scenes/OpponentNames.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SceneNames.h"
 
 namespace scenes {
 
@@ -26,7 +26,7 @@ using namespace match;
 
 MatchSceneOptions sceneOptions;
 
-constexpr engine::Color kStripColor{20, 24, 48, 170};
+constexpr engine::Color kAutoPlayColor{20, 24, 48, 235};
 constexpr engine::Color kPanelText = engine::Color::Rgb(0xffffff);
 
 // The computer opponent's picture and name for the easy, hard and pro levels.
@@ -60,60 +60,25 @@ void FillSceneData(OfflineGameController& controller) {
   controller.allSeatsComputer = sceneOptions.allSeatsComputer;
 }
 
-engine::GameObject& AddStrip(engine::GameObject& canvas, std::string name, float y) {
-  engine::GameObject& strip = canvas.AddChild(std::move(name));
-  strip.rect().Place({0.5f, 0.5f}, {0, y}, {1080, kStripHeight});
-  auto& image = strip.AddComponent<engine::Image>();
-  image.color = kStripColor;
-  return strip;
-}
-
+// Over the local player's picture, while the game plays the player's turns.
 void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& controller) {
-  engine::GameObject& panel = AddStrip(canvas, "AutoPlayPanel", -kStripY);
-  engine::Label& text = AddText(panel, "Text", "Auto-play is on: the game plays your turns.", 40,
-                                {-190, 0}, {640, 120});
+  engine::GameObject& panel = canvas.AddChild("AutoPlayPanel");
+  panel.rect().Place({0.5f, 0.5f}, {-kSeatX - 107, -kSeatY}, {216, kSeatSize.y});
+  auto& back = panel.AddComponent<engine::Image>();
+  back.SetSprite("match/seatpanel");
+  back.color = kAutoPlayColor;
+  engine::Label& text = AddText(panel, "Text", "Auto-play", 40, {0, 80}, {200, 60});
   text.color = kPanelText;
-  engine::Button& off = AddButton(panel, "DisableAutoPlayButton", "Play myself", {345, 0},
+  text.bold = true;
+  AddText(panel, "Hint", "the game plays for you", 26, {0, 30}, {200, 70}).color = kPanelText;
+  engine::Button& off = AddButton(panel, "DisableAutoPlayButton", "Play myself", {0, -70},
                                   [&controller] { controller.DisableMyAutoPlay(); });
-  off.gameObject().rect().sizeDelta = {330, 110};
-  off.gameObject().Find("Text")->rect().sizeDelta = {330, 110};
-  off.gameObject().Find("Text")->GetComponent<engine::Label>()->fontSize = 44;
+  off.gameObject().rect().sizeDelta = {196, 96};
+  engine::GameObject* caption = off.gameObject().Find("Text");
+  caption->rect().sizeDelta = {196, 96};
+  caption->GetComponent<engine::Label>()->fontSize = 34;
   panel.SetActive(false);
   controller.AutoPlayPanel = &panel;
-}
-
-std::string WinnerText(int seat) {
-  std::string colour(SeatColour(seat));
-  colour[0] = static_cast<char>(colour[0] - 'a' + 'A');
-  return fmt::format("{} wins!", colour);
-}
-
-// Until the finish panels arrive: who won, and the way back to the menu.
-void AddWinnerPanel(engine::GameObject& canvas, OfflineGameController& controller) {
-  engine::GameObject& panel = canvas.AddChild("WinnerPanel");
-  panel.rect().Place({0.5f, 0.5f}, {0, 0}, {820, 520});
-  auto& background = panel.AddComponent<engine::Image>();
-  background.SetSprite("ui/panel");
-  engine::Label& text = AddText(panel, "WinnerText", "", 90, {0, 110}, {760, 160});
-  text.bold = true;
-  text.outlineColor = art::palette::kInk;
-  text.outlineWidth = 5;
-  AddButton(panel, "MenuButton", "Menu", {0, -120},
-            [] { engine::Engine::Get().scenes.LoadScene(kSplash); });
-  panel.SetActive(false);
-  controller.onMatchEnd.AddListener([&panel, &text](int seat) {
-    text.text = WinnerText(seat);
-    text.color = art::palette::kSeatColours[seat - 1];
-    panel.SetActive(true);
-  });
-}
-
-void AddTopStrip(engine::GameObject& canvas) {
-  engine::GameObject& strip = AddStrip(canvas, "TopStrip", kStripY);
-  engine::Button& back = AddButton(strip, "BackButton", "Back", {-410, 0},
-                                   [] { engine::Engine::Get().scenes.LoadScene(kSplash); });
-  back.gameObject().rect().sizeDelta = {220, 100};
-  back.gameObject().Find("Text")->rect().sizeDelta = {220, 100};
 }
 
 }  // namespace
@@ -124,19 +89,24 @@ void BuildGameOffline(engine::Scene& scene) {
   AddSessionObject(scene);
   AudioManager& sounds = AddSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
-  canvas.AddComponent<BackKeyLoads>(kSplash);
-  ShowAppliedTheme(AddBackground(canvas, "BgImage"));
+  engine::Image& background = AddBackground(canvas, "BgImage");
+  ShowAppliedTheme(background);
 
   engine::GameObject& controllerObject = scene.CreateRoot("OfflineGameController");
   auto& controller = controllerObject.AddComponent<OfflineGameController>();
   controller.audiomanager = &sounds;
   FillSceneData(controller);
+  auto& gui = canvas.AddComponent<GameGuiControllerOffline>();
+  gui.BgImage = &background;
+  gui.offlineGameController = &controller;
+  gui.audiomanager = &sounds;
 
-  AddTopStrip(canvas);
-  AddBoard(canvas, controller, sounds);
-  AddSeats(canvas, controller);
+  AddBoard(canvas, controller, sounds, gui);
+  AddSeats(canvas, controller, gui);
+  AddMatchControls(canvas, gui);
   AddAutoPlayPanel(canvas, controller);
-  AddWinnerPanel(canvas, controller);
+  AddMatchPanels(canvas, gui);
+  ShowAppliedTheme(*gui.splashimage);
   if (engine::GameObject* board = canvas.Find("Board"))
     platform::Vibration::Get().SetShakeTarget(*board);
 }

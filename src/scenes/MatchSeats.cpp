@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "match/DiceAnimationTrigger.h"
 #include "match/OfflineGameController.h"
+#include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/MarkerPulse.h"
 #include "scenes/MatchLayout.h"
 
@@ -55,7 +56,7 @@ engine::AnimatorState RollState() {
 void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& controller) {
   const int index = seat - 1;
   engine::GameObject& die = seatGroup.AddChild("Dice");
-  die.rect().Place({0.5f, 0.5f}, {-TowardsEdge(seat) * 130, 10}, {kDieSide, kDieSide});
+  die.rect().Place({0.5f, 0.5f}, {-TowardsEdge(seat) * 110, 10}, {kDieSide, kDieSide});
 
   engine::Image& marker =
       AddPicture(die, "TurnMarker", "match/turn", {0, 0}, {kDieSide * 1.45f, kDieSide * 1.45f});
@@ -88,7 +89,7 @@ void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& cont
 
 engine::Label& AddName(engine::GameObject& parent, std::string_view text, engine::Vec2 position) {
   engine::GameObject& object = parent.AddChild("Name");
-  object.rect().Place({0.5f, 0.5f}, position, {290, 64});
+  object.rect().Place({0.5f, 0.5f}, position, {260, 64});
   auto& label = object.AddComponent<engine::Label>(std::string(text), 38);
   label.bold = true;
   label.color = art::palette::kWhite;
@@ -98,7 +99,34 @@ engine::Label& AddName(engine::GameObject& parent, std::string_view text, engine
   return label;
 }
 
-void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& controller) {
+engine::Image& AddBadge(engine::GameObject& group, int seat, engine::Vec2 avatarAt) {
+  const float corner = kAvatarSide * 0.38f;
+  return AddPicture(group, "Badge", "shop/Badges/0",
+                    {avatarAt.x - TowardsEdge(seat) * corner, avatarAt.y - corner},
+                    {kBadgeSide, kBadgeSide});
+}
+
+// A small "Rank N" pill over the picture, shown in online matches.
+engine::Label& AddRankPill(engine::GameObject& group, engine::Vec2 avatarAt,
+                           engine::GameObject*& pill) {
+  engine::Image& back =
+      AddPicture(group, "RankPanel", "ui/button", {avatarAt.x, avatarAt.y + 95}, {170, 46});
+  back.preserveAspect = false;
+  back.color = art::palette::kInk;
+  pill = &back.gameObject();
+  engine::Label& caption = AddName(*pill, "Rank", {-30, 0});
+  caption.fontSize = 28;
+  caption.gameObject().rect().sizeDelta = {90, 46};
+  caption.gameObject().SetName("RankCaption");
+  engine::Label& number = AddName(*pill, "", {45, 0});
+  number.fontSize = 30;
+  number.gameObject().rect().sizeDelta = {70, 46};
+  number.gameObject().SetName("RankText");
+  return number;
+}
+
+void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& controller,
+             GameGuiControllerOffline& gui) {
   const int index = seat - 1;
   engine::GameObject& group = canvas.AddChild(fmt::format("Seat{}", seat));
   group.rect().Place({0.5f, 0.5f}, SeatPosition(seat), kSeatSize);
@@ -106,7 +134,7 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
   panel.preserveAspect = false;
   panel.color = art::palette::kSeatColours[index];
 
-  const engine::Vec2 avatarAt{TowardsEdge(seat) * 125, 28};
+  const engine::Vec2 avatarAt{TowardsEdge(seat) * 105, 28};
   engine::Image& avatar =
       AddPicture(group, "Avatar", "Profile_images/user", avatarAt, {kAvatarSide, kAvatarSide});
   engine::Image& ring =
@@ -117,9 +145,18 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
   ring.gameObject().SetActive(false);
   engine::GameObject& profileButton = group.AddChild("ProfileButton");
   profileButton.rect().Place({0.5f, 0.5f}, avatarAt, {kAvatarSide, kAvatarSide});
-  engine::Label& name =
-      AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat), {avatarAt.x * 0.8f, kNameY});
+  engine::Label& name = AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat),
+                                {TowardsEdge(seat) * 85, kNameY});
   AddDie(group, seat, controller);
+  if (seat == 1) {
+    gui.MyProfie = &avatar;
+    gui.myBadge = &AddBadge(group, seat, avatarAt);
+    gui.MyRankText = &AddRankPill(group, avatarAt, gui.MyRankPanel);
+  }
+  if (seat == 3) {
+    gui.OtherBadge = &AddBadge(group, seat, avatarAt);
+    gui.OtherRankText = &AddRankPill(group, avatarAt, gui.OtherRankPanel);
+  }
 
   engine::Image& overlay =
       AddPicture(group, "NotInteractable", "match/seatpanel", {0, 0}, kSeatSize);
@@ -145,8 +182,9 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
 
 }  // namespace
 
-void AddSeats(engine::GameObject& canvas, OfflineGameController& controller) {
-  for (int seat = 1; seat <= rules::kSeats; ++seat) AddSeat(canvas, seat, controller);
+void AddSeats(engine::GameObject& canvas, OfflineGameController& controller,
+              GameGuiControllerOffline& gui) {
+  for (int seat = 1; seat <= rules::kSeats; ++seat) AddSeat(canvas, seat, controller, gui);
 }
 
 }  // namespace scenes

@@ -4,10 +4,12 @@
 
 #include "engine/GameObject.h"
 
+class GameGuiControllerOffline;
 class OfflineGameController;
 
 namespace scenes {
 
-void AddSeats(engine::GameObject& canvas, OfflineGameController& controller);
+void AddSeats(engine::GameObject& canvas, OfflineGameController& controller,
+              GameGuiControllerOffline& gui);
 
 }  // namespace scenes

@@ -85,8 +85,8 @@ TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
   WriteFile(dir / "good.txt",
             "set-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\nexpect-pref PlayerName \"Ada\"\n"
             "wait-until-active PlayButton 5\nexpect-text Title \"Launcher\"\ntap PlayButton\nwait 0.1\n"
-            "expect-active Seat1/Dice\nexpect-active BackButton\n"
-            "screenshot " + (dir / "shot.png").string() + "\nback\nwait-until-active PlayButton 5\nquit\n");
+            "expect-active Seat1/Dice\nwait 0.1\nback\nexpect-active PausePanel\n"
+            "screenshot " + (dir / "shot.png").string() + "\ntap PausePanel/MenuButton\nwait-until-active PlayButton 5\nquit\n");
   WriteFile(dir / "bad.txt", "set-pref Coins 12\n# comment\nexpect-pref Coins 13\n");
   WriteFile(dir / "typo.txt", "wait 1\nclick Button\n");
   const auto data = (dir / "data").string();

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "art/ArtRegistry.h"
+#include "art/AvatarCatalog.h"
+#include "art/BadgeCatalog.h"
 #include "art/BoardCatalog.h"
 #include "art/DiceCatalog.h"
+#include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
+#include "art/PixelColours.h"
 #include "art/ThemeCatalog.h"
+#include "art/UiPictures.h"
+#include "art/VectorPicture.h"
 #include "engine/Resources.h"
 
 namespace art {
@@ -21,11 +27,16 @@ using engine::Resources;
 
 std::vector<std::string> ArtPicturePaths() {
   std::vector<std::string> paths;
-  paths.reserve(kThemeCount + kBoardCount + kPawnSetCount * 4 + kDiceSkinCount * 7 + 16);
-  for (int theme = 0; theme < kThemeCount; ++theme)
-    paths.push_back(fmt::format("shop/Themes/Selected/{}", theme));
-  for (int board = 0; board < kBoardCount; ++board)
-    paths.push_back(fmt::format("shop/Boards/Boards/{}", board));
+  paths.reserve(kThemeCount + kBoardCount + kBadgeCount + kOpponentPictureCount + kAvatarCount +
+                kPawnSetCount * 4 + kDiceSkinCount * 7 + 16);
+  const std::pair<const char*, int> families[] = {{"shop/Themes/Selected/", kThemeCount},
+                                                  {"shop/Boards/Boards/", kBoardCount},
+                                                  {"shop/Badges/", kBadgeCount},
+                                                  {"Profile_images/", kOpponentPictureCount},
+                                                  {"Avatars/", kAvatarCount}};
+  for (const auto& [prefix, count] : families) {
+    for (int item = 0; item < count; ++item) paths.push_back(fmt::format("{}{}", prefix, item));
+  }
   for (int set = 0; set < kPawnSetCount; ++set) {
     for (const char* colour : {"red", "green", "blue", "yellow"})
       paths.push_back(fmt::format("pawns/{}/{}", set, colour));
@@ -95,7 +106,10 @@ TEST_F(ArtRegistryTest, PathsNoPictureExistsForGiveNothing) {
   }
   const std::pair<const char*, std::vector<const char*>> families[] = {
       {"ui/", {"panel2", "panel/", "logo/0"}},
-      {"", {"Profile_images/user7", "shop/Themes/Selected"}},
+      {"", {"Profile_images/user7", "shop/Themes/Selected", "shop/Badges", "Avatars"}},
+      {"shop/Badges/", {"26", "-1", "x", "", "01", "0/"}},
+      {"Profile_images/", {"240", "-1", "x", "", "01", "user/", "0/"}},
+      {"Avatars/", {"24", "-1", "x", "", "01", "0/"}},
       {"shop/Boards/Boards/", {"12", "-1", "01", ""}},
       {"pawns/", {"21/red", "0/purple", "0/Red", "0", "0/", "/red", "0/red/", "x/red"}},
       {"dice/", {"0/1", "17/1", "1/7", "x/1", "1/x", "1", "1/", "01/1", "1/1/1", "1/-1"}},
@@ -123,8 +137,15 @@ TEST_F(ArtRegistryTest, EachThemeLoadsUnderItsOwnNumberAtCanvasSize) {
             Resources::LoadSprite("shop/Themes/Selected/1")->Rasterize(27, 48).pixels);
 }
 
-TEST_F(ArtRegistryTest, MatchPicturesLoadUnderTheirPathsAtTheirNaturalSizes) {
+TEST_F(ArtRegistryTest, PicturesLoadUnderTheirPathsAtTheirNaturalSizes) {
   const std::pair<const char*, engine::Vec2> cases[] = {
+      {"shop/Badges/0", {128, 128}},
+      {"shop/Badges/25", {128, 128}},
+      {"Profile_images/user", {256, 256}},
+      {"Profile_images/0", {256, 256}},
+      {"Profile_images/239", {256, 256}},
+      {"Avatars/0", {256, 256}},
+      {"Avatars/23", {256, 256}},
       {"shop/Boards/Boards/0", {1080, 1080}},
       {"shop/Boards/Boards/11", {1080, 1080}},
       {"pawns/0/yellow", {100, 140}},
@@ -159,8 +180,41 @@ TEST_F(ArtRegistryTest, EachPathDrawsItsOwnItem) {
                              {"dice/1/1", "dice/2/1"},
                              {"dice/1/1", "dice/1/2"},
                              {"dice/1/0", "dice/1/6"},
-                             {"match/bot/1", "match/bot/2"}}) {
+                             {"match/bot/1", "match/bot/2"},
+                             {"shop/Badges/0", "shop/Badges/1"},
+                             {"Profile_images/0", "Profile_images/1"},
+                             {"Avatars/0", "Avatars/1"}}) {
     EXPECT_NE(raster(a), raster(b)) << a << " and " << b;
+  }
+}
+
+TEST_F(ArtRegistryTest, ThePlayersOwnPictureIsServedBesideTheOpponentsPictures) {
+  const engine::Bitmap served = Resources::LoadSprite("Profile_images/user")->Rasterize(64, 64);
+  EXPECT_EQ(served.pixels, VectorPicture({256, 256}, DrawUserPicture).Render(64, 64).pixels);
+  EXPECT_GT(pixels::MeanDistance(served,
+                                 Resources::LoadSprite("Profile_images/0")->Rasterize(64, 64)),
+            20);
+}
+
+TEST_F(ArtRegistryTest, PlayerPicturesAreWhiteRimmedDiscsThatStayRoundWhenStretched) {
+  std::vector<std::string> paths = {"Profile_images/user", "Profile_images/0",
+                                    "Profile_images/1", "Profile_images/239", "match/bot/1"};
+  for (int avatar = 0; avatar < kAvatarCount; ++avatar)
+    paths.push_back(fmt::format("Avatars/{}", avatar));
+  for (const auto& path : paths) {
+    const engine::SpritePtr sprite = Resources::LoadSprite(path);
+    ASSERT_NE(sprite, nullptr) << path;
+    const engine::Bitmap square = sprite->Rasterize(128, 128);
+    for (const auto& [x, y] : {std::pair{2, 2}, {125, 2}, {2, 125}, {125, 125}})
+      EXPECT_EQ(square.At(x, y) >> 24, 0u) << path << " at " << x << "," << y;
+    EXPECT_TRUE(pixels::Opaque(square.At(64, 64))) << path;
+    for (const auto& [x, y] : {std::pair{64, 1}, {1, 64}, {126, 64}, {64, 126}}) {
+      const uint32_t rim = square.At(x, y);
+      const engine::Color seen = pixels::OverWhite(rim);
+      EXPECT_TRUE(rim >> 24 > 128 && std::min({seen.r, seen.g, seen.b}) > 235)
+          << path << " has no white rim at " << x << "," << y;
+    }
+    EXPECT_EQ(sprite->Rasterize(256, 128).At(30, 64) >> 24, 0u) << path << " is stretched";
   }
 }
 

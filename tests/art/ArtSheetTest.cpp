@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "art/ArtRegistry.h"
 #include "art/ArtSheet.h"
 #include "art/Cairo.h"
+#include "art/OpponentPictures.h"
 #include "engine/Resources.h"
 
 namespace art {
@@ -42,6 +45,27 @@ TEST(ArtSheetTest, LaysEveryPictureOnTheSheet) {
   EXPECT_TRUE(std::all_of(sheet.pixels.begin(), sheet.pixels.end(), [](uint32_t p) {
     return p >> 24 == 0xFF;
   })) << "the sheet is opaque";
+}
+
+TEST(ArtSheetTest, ShowsEveryFamilyButOnlyASampleOfTheOpponentsPictures) {
+  RegisterArt();
+  const std::vector<std::string> paths = SheetPaths();
+  const auto shown = [&](const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  for (const char* path : {"Profile_images/0", "Profile_images/23", "Profile_images/user",
+                           "shop/Badges/0", "shop/Badges/25", "Avatars/0", "Avatars/23",
+                           "match/bot/3", "dice/16/6"}) {
+    EXPECT_TRUE(shown(path)) << path;
+  }
+  EXPECT_FALSE(shown("Profile_images/24"));
+  EXPECT_FALSE(shown("Profile_images/239"));
+  const auto portraits = std::count_if(paths.begin(), paths.end(), [](const std::string& path) {
+    return path.starts_with("Profile_images/");
+  });
+  EXPECT_EQ(portraits, kSheetOpponentPictures + 1) << "the sample and the player's own picture";
+  EXPECT_EQ(paths.size(), engine::Resources::PicturePaths().size() - kOpponentPictureCount +
+                              kSheetOpponentPictures);
 }
 
 TEST(ArtSheetTest, TooSmallACellGivesNoSheet) {

@@ -81,5 +81,25 @@ TEST(DrawingTest, DropShadowIsDarkUnderTheBoxAndFadesOutsideIt) {
   EXPECT_EQ(bitmap.At(50, 50) & 0xFFFFFF, 0u) << "in the shadow's colour";
 }
 
+TEST(DrawingTest, OutlinedFillEdgesTheShapeOutsideItsPathWithHalfTheWidth) {
+  const engine::Color fill = engine::Color::Rgb(0x00FF00), outline = engine::Color::Rgb(0xFF0000);
+  for (const bool pattern : {false, true}) {
+    const engine::Bitmap bitmap =
+        VectorPicture({100, 100}, [&](cairo_t* cr, double, double) {
+          cairo_rectangle(cr, 30, 30, 40, 40);
+          if (pattern) {
+            OutlinedFill(cr, LinearGradient(0, 0, 0, 100, {{0, fill}, {1, fill}}), outline, 12);
+          } else {
+            OutlinedFill(cr, fill, outline, 12);
+          }
+          EXPECT_FALSE(cairo_has_current_point(cr)) << "the path is used up";
+        }).Render(100, 100);
+    EXPECT_EQ(bitmap.At(50, 50), 0xFF00FF00u) << pattern;
+    EXPECT_EQ(bitmap.At(31, 50), 0xFF00FF00u) << pattern << ": the fill covers the inner half";
+    EXPECT_EQ(bitmap.At(27, 50), 0xFFFF0000u) << pattern << ": the outline lies outside";
+    EXPECT_EQ(bitmap.At(22, 50) >> 24, 0u) << pattern << ": and is half the width";
+  }
+}
+
 }  // namespace
 }  // namespace art

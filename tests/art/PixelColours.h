@@ -1,4 +1,5 @@
-// Colour arithmetic on raster pixels for the picture tests: distances and the nearest seat colour.
+// Colour arithmetic on raster pixels for the picture tests: distances, the nearest seat colour and
+// how far apart two whole pictures look.
 #pragma once
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdint>
 
 #include "art/Palette.h"
+#include "engine/Bitmap.h"
 #include "engine/Geometry.h"
 
 namespace art::pixels {
@@ -34,6 +36,23 @@ inline int NearestSeat(uint32_t pixel) {
                                              return Distance(pixel, a) < Distance(pixel, b);
                                            }) -
                           seats.begin());
+}
+
+// The pixel as it shows over white, so transparent pixels of any colour look alike.
+inline engine::Color OverWhite(uint32_t pixel) {
+  const engine::Color c = ColourOf(pixel);
+  const auto channel = [alpha = c.a / 255.0](uint8_t value) {
+    return static_cast<uint8_t>(std::lround(255 - (255 - value) * alpha));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+// The mean RGB distance between two pictures of the same size, each seen over white.
+inline double MeanDistance(const engine::Bitmap& a, const engine::Bitmap& b) {
+  double total = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    total += Distance(OverWhite(a.pixels[i]), OverWhite(b.pixels[i]));
+  return a.pixels.empty() ? 0 : total / static_cast<double>(a.pixels.size());
 }
 
 }  // namespace art::pixels

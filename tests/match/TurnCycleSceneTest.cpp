@@ -144,8 +144,8 @@ TEST_F(TurnCycleSceneTest, TheEndOfTheMatchStopsTheTurnCycle) {
   ThrowAndShow(1, 4);
   Tap(PawnPath(1, 3));
   ASSERT_EQ(State().winner, 1);
-  EXPECT_TRUE(IsActive("WinnerPanel"));
-  EXPECT_EQ(Text("WinnerText"), "Yellow wins!");
+  EXPECT_TRUE(IsActive("FinishPanelOffline"));
+  EXPECT_EQ(Text("WinstatusOffline"), "You Won");
   const int throws = Match().throws;
   Advance(20);
   EXPECT_EQ(Match().throws, throws);

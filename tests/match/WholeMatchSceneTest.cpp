@@ -43,7 +43,7 @@ TEST_P(WholeMatchSceneTest, EndsWithAWinnerAndAConsistentBoard) {
   ASSERT_NE(State().winner, 0) << "no winner after two hours of play";
   EXPECT_TRUE(State().SeatInPlay(State().winner));
   EXPECT_EQ(rules::CheckBoard(State()), "");
-  EXPECT_TRUE(IsActive("WinnerPanel"));
+  EXPECT_TRUE(IsActive("FinishPanelOffline") || IsActive("FinishPanelOnline"));
   Advance(3);  // the last walks end
   EXPECT_LT(WorstPlacement(), 1.0f);
 }

@@ -20,9 +20,12 @@ TEST_F(GameScenesTest, TheBootstrapLoadsTheMenuAndTheScenesLeadOnToEachOther) {
   Tap("PlayButton");
   Frame();
   ASSERT_EQ(ActiveScene(), "GameOffline");
-  Back();
   Frame();
-  EXPECT_EQ(ActiveScene(), "Splash");
+  Back();
+  EXPECT_TRUE(IsActive("PausePanel"));
+  Tap("PausePanel/MenuButton");
+  Advance(1.6);
+  EXPECT_NE(ActiveScene(), "GameOffline");
   Advance(0.5);
   EXPECT_EQ(ActiveScene(), "Launcher");
 }
@@ -33,8 +36,10 @@ TEST_F(GameScenesTest, TheSessionSurvivesSceneLoadsAsOneInstance) {
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->playercount, 2);
   session->betamount = 250;
-  Tap("BackButton");
-  Advance(1);
+  Frame();
+  Tap("PauseButton");
+  Tap("PausePanel/MenuButton");
+  Advance(2);
   Tap("PlayButton");
   Advance(1);
   EXPECT_EQ(AdsManager::Instance(), session);

@@ -4,15 +4,24 @@
 
 namespace testsupport {
 
-void GameHarness::Boot(const std::string& scene, const std::string& session,
-                       bool allSeatsComputer) {
+app::GameOptions GameHarness::HeadlessOptions(const std::string& scene) const {
   app::GameOptions options;
   options.headless = true;
   options.dataDir = dataDir_.path();
   options.seed = kSeed;
   options.startScene = scene;
+  return options;
+}
+
+void GameHarness::Boot(const std::string& scene, const std::string& session,
+                       bool allSeatsComputer) {
+  app::GameOptions options = HeadlessOptions(scene);
   options.session = session;
   options.allSeatsComputer = allSeatsComputer;
+  BootWith(options);
+}
+
+void GameHarness::BootWith(const app::GameOptions& options) {
   auto boot = app::Game::Boot(options);
   ASSERT_TRUE(boot.game) << boot.error;
   game_ = std::move(boot.game);

@@ -22,6 +22,9 @@ class GameHarness : public ::testing::Test {
   // Boots the game in `scene` (after its first frame, so the scene is loaded).
   void Boot(const std::string& scene = "Splash", const std::string& session = "",
             bool allSeatsComputer = false);
+  // The options Boot starts from: headless, the fixture's data folder and seed, in `scene`.
+  app::GameOptions HeadlessOptions(const std::string& scene) const;
+  void BootWith(const app::GameOptions& options);
   void TearDown() override;
 
   void Advance(double seconds) { driver_->Advance(seconds); }

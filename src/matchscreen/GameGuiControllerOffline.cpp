@@ -1,0 +1,400 @@
+// The match screen controller.
+#include "matchscreen/GameGuiControllerOffline.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <map>
+
+#include "economy/AdsManager.h"
+#include "economy/MatchEntry.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/TweenManager.h"
+#include "match/OfflineGameController.h"
+#include "match/PawnController.h"
+#include "matchscreen/AudioManager.h"
+#include "platform/Share.h"
+#include "platform/Toast.h"
+#include "platform/Vibration.h"
+#include "record/NumberFormat.h"
+#include "record/PrefKeys.h"
+#include "record/Wallet.h"
+
+namespace {
+
+constexpr double kRanksDelay = 0.25;
+constexpr double kSceneLoadDelay = 0.5;
+constexpr double kMenuDelay = 1;
+constexpr int kComputerPrize = 1000;
+constexpr int kComputerPrizeTowardTotal = 500;
+constexpr int kWinsPerSpin = 3;
+constexpr int kOpponentSets = 20;  // the simulated opponent wears one of the first 20 sets
+constexpr const char* kYouWon = "You Won";
+constexpr const char* kYouLose = "You Lose";
+constexpr const char* kMatchScene = "GameOffline";
+constexpr const char* kStartScene = "Splash";
+constexpr engine::Vec2 kScreenMiddle{540, 960};
+
+// Short prize labels for the entry fees of the city table; other fees show the full figure.
+const std::map<int, const char*> kPrizeLabels = {
+    {250, "500"},    {500, "1K"},      {2500, "5K"},   {5000, "10K"},   {25000, "50K"},
+    {50000, "100K"}, {250000, "500K"}, {500000, "1M"}, {2500000, "5M"}, {5000000, "10M"},
+};
+
+engine::PreferenceStore& Prefs() { return engine::Engine::Get().prefs(); }
+
+AdsManager* Session() { return AdsManager::Instance(); }
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(engine::Label* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void SetPicture(engine::Image* image, const std::string& path) {
+  if (image && !path.empty()) image->SetSprite(path);
+}
+
+std::string PrizeText() {
+  return record::WithThousands(2 * static_cast<int64_t>(Session() ? Session()->betamount : 0));
+}
+
+void SetTimeScale(double scale) { engine::Engine::Get().time.setTimeScale(scale); }
+
+}  // namespace
+
+bool GameGuiControllerOffline::Online() const { return Session() && Session()->isOnlinneMode; }
+
+bool GameGuiControllerOffline::AgainstComputer() const { return Session() && Session()->isbot; }
+
+void GameGuiControllerOffline::Start() {
+  engine::SceneManager& scenes = engine::Engine::Get().scenes;
+  if (!offlineGameController)
+    offlineGameController = scenes.FindObjectOfType<OfflineGameController>();
+  if (!audiomanager) audiomanager = scenes.FindObjectOfType<AudioManager>();
+  ShowPrizeBanner();
+  SetActive(FinishPanelOffline.panel, false);
+  setbackgroundNBaord();
+  setProfilePic();
+  setPins();
+  LoadBadgesForAvatars();
+  SetActive(MyRankPanel, Online());
+  SetActive(OtherRankPanel, Online());
+  if (Online()) StartCoroutine(RanksAfter(kRanksDelay));
+  if (offlineGameController)
+    offlineGameController->onMatchEnd.AddListener([this](int seat) { ShowMatchEnd(seat); });
+}
+
+void GameGuiControllerOffline::OnEnable() {
+  if (AdsManager* ads = Session()) ads->ShowBannerTop();
+}
+
+void GameGuiControllerOffline::OnDisable() {
+  if (AdsManager* ads = Session()) {
+    ads->HideAdaptiveBannerTop();
+    ads->HideAdaptiveBannerBottom();
+    ads->HideBannerTop();
+  }
+}
+
+void GameGuiControllerOffline::ShowPrizeBanner() {
+  SetActive(BetPanel, Online());
+  if (!Online()) return;
+  SetActive(RestartButton, false);
+  const auto label = kPrizeLabels.find(Session()->betamount);
+  SetText(BetText, label != kPrizeLabels.end() ? label->second : PrizeText());
+}
+
+void GameGuiControllerOffline::setbackgroundNBaord() {
+  StartCoroutine(LoadTheme());
+  SetPicture(BoardImage,
+             record::Numbered("shop/Boards/Boards/", record::Get(Prefs(), record::kBoardNum)));
+}
+
+engine::Routine GameGuiControllerOffline::LoadTheme() {
+  const int theme = record::Get(Prefs(), record::kBgNum);
+  auto request =
+      engine::Resources::LoadSpriteAsync(record::Numbered("shop/Themes/Selected/", theme));
+  while (!request->isDone) co_await engine::NextFrame{};
+  engine::SpritePtr picture = request->asset;
+  // A theme number that names no theme (an older version's value) shows the default theme.
+  if (!picture)
+    picture = engine::Resources::LoadSprite(record::Numbered("shop/Themes/Selected/", 0));
+  for (engine::Image* image : {BgImage, splashimage})
+    if (image) image->sprite = picture;
+  if (splashimage) StartCoroutine(HideSplash());
+}
+
+engine::Routine GameGuiControllerOffline::HideSplash() {
+  constexpr double kFadeSeconds = 0.35;
+  engine::Tweens().Fade(*splashimage, 0, kFadeSeconds).SetUnscaled();
+  co_await engine::WaitForSecondsRealtime{kFadeSeconds};
+  splashimage->gameObject().SetActive(false);
+}
+
+void GameGuiControllerOffline::setProfilePic() {
+  const std::filesystem::path picture = engine::App().persistentDataPath() / "Profilepic.jpg";
+  std::error_code error;
+  if (std::filesystem::exists(picture, error)) {
+    LoadSprite(picture.string());
+    return;
+  }
+  const int avatar = record::Get(Prefs(), record::kAppliedAvatar);
+  SetPicture(MyProfie, avatar == -1 ? "Profile_images/user" : record::Numbered("Avatars/", avatar));
+}
+
+void GameGuiControllerOffline::LoadSprite(const std::string& path) {
+  PawnController::LoadSprite(path, MyProfie);
+}
+
+void GameGuiControllerOffline::setPins() {
+  const int applied = record::Get(Prefs(), record::kPawnNum);
+  if (applied >= 0 && applied < kPawnSets) {
+    const PawnSet& set = Pins[applied];
+    const std::array<const std::vector<engine::Image*>*, 4> colours = {&tops_Red, &tops_Green,
+                                                                       &tops_Blue, &tops_Yellow};
+    for (size_t colour = 0; colour < colours.size(); ++colour)
+      for (engine::Image* slot : *colours[colour]) SetPicture(slot, set[colour]);
+  }
+  if (!Online()) return;
+  const int drawn = engine::Engine::Get().random.Range(0, kOpponentSets - 1);
+  for (engine::Image* slot : tops_Red) SetPicture(slot, Pins[drawn][0]);
+}
+
+void GameGuiControllerOffline::nextpin() {
+  const int applied = record::Get(Prefs(), record::kPawnNum);
+  record::Set(Prefs(), record::kPawnNum,
+              applied < std::numeric_limits<int32_t>::max() ? applied + 1 : applied);
+  setPins();
+}
+
+void GameGuiControllerOffline::LoadBadgesForAvatars() {
+  SetPicture(myBadge, record::Numbered("shop/Badges/", record::Get(Prefs(), record::kBadgeNum)));
+  SetActive(OtherBadge ? &OtherBadge->gameObject() : nullptr, Online());
+  if (Online())
+    SetPicture(OtherBadge,
+               record::Numbered("shop/Badges/", record::Get(Prefs(), record::kBadgeOther)));
+}
+
+void GameGuiControllerOffline::giveRankstoProfile() {
+  SetText(MyRankText, fmt::format("{}", record::Get(Prefs(), record::kRank)));
+  SetText(OtherRankText, fmt::format("{}", record::Get(Prefs(), record::kOtherPlayerRank)));
+}
+
+engine::Routine GameGuiControllerOffline::RanksAfter(double seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  giveRankstoProfile();
+}
+
+void GameGuiControllerOffline::ShowMatchEnd(int moverSeat) {
+  SetActive(WinnerBetCoinsonline ? &WinnerBetCoinsonline->gameObject() : nullptr, true);
+  if (Online()) {
+    ShowOnlineEnd(moverSeat);
+  } else {
+    ShowOfflineEnd(moverSeat);
+  }
+}
+
+// Every outcome writes the same result into both panels' result texts.
+void GameGuiControllerOffline::WriteStatus(const std::string& status) {
+  SetText(FinishPanelOnline.winstatus, status);
+  SetText(FinishPanelOffline.winstatus, status);
+}
+
+void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
+  const FinishPanel& panel = FinishPanelOnline;
+  SetActive(panel.panel, true);
+  const std::string player = record::Get(Prefs(), record::kPlayerName);
+  const std::string opponent = offlineGameController ? offlineGameController->OpponentName() : "";
+  const std::string opponentPicture =
+      offlineGameController ? offlineGameController->OpponentPicture() : "";
+  PawnController* mover = offlineGameController ? offlineGameController->PawnsOf(1)[0] : nullptr;
+  if (moverSeat == 3 && AgainstComputer()) {
+    SetPicture(panel.winnerImage, opponentPicture);
+    SetText(panel.winnerName, opponent);
+    SetText(WinnerBetCoinsonline, PrizeText());
+    WriteStatus(kYouLose);
+    SetText(panel.looserName, player);
+    if (mover && panel.looserImage) mover->setProfilePic(*panel.looserImage);
+    return;
+  }
+  if (moverSeat != 1 || !AgainstComputer() || Session()->RewardGiven) return;
+  SetText(panel.winnerName, player);
+  if (mover && panel.winnerImage) mover->setProfilePic(*panel.winnerImage);
+  SetText(WinnerBetCoinsonline, PrizeText());
+  WriteStatus(kYouWon);
+  SetText(panel.looserName, opponent);
+  SetPicture(panel.looserImage, opponentPicture);
+  PayOnlineWin();
+}
+
+void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
+  const FinishPanel& panel = FinishPanelOffline;
+  SetActive(panel.panel, true);
+  const std::string player = record::Get(Prefs(), record::kPlayerName);
+  PawnController* anyPawn = offlineGameController ? offlineGameController->PawnsOf(1)[0] : nullptr;
+  const auto galleryPicture = [&](engine::Image* image) {
+    if (anyPawn && image) anyPawn->setProfilePic(*image);
+  };
+  if (!AgainstComputer()) {
+    SetText(panel.winnerName, moverSeat == 1 ? player : fmt::format("Player {}", moverSeat));
+    if (moverSeat == 1) galleryPicture(panel.winnerImage);
+    SetText(WinnerBetCoinsonline, "0");
+    WriteStatus(kYouWon);
+    SetText(panel.looserName, moverSeat == 1 ? "Remaining Players" : player);
+    if (moverSeat != 1) galleryPicture(panel.looserImage);
+    return;
+  }
+  const std::string computer = offlineGameController ? offlineGameController->OpponentName() : "";
+  const std::string computerPicture =
+      offlineGameController ? offlineGameController->OpponentPicture() : "";
+  if (moverSeat == 3) {
+    SetText(panel.winnerName, computer);
+    SetPicture(panel.winnerImage, computerPicture);
+    SetText(WinnerBetCoinsonline, "0");
+    WriteStatus(kYouLose);
+    SetText(panel.looserName, player);
+    galleryPicture(panel.looserImage);
+    return;
+  }
+  if (moverSeat != 1 || Session()->RewardGiven) return;
+  SetText(panel.winnerName, player);
+  galleryPicture(panel.winnerImage);
+  SetText(WinnerBetCoinsonline, record::WithThousands(kComputerPrize));
+  WriteStatus(kYouWon);
+  SetText(panel.looserName, computer);
+  SetPicture(panel.looserImage, computerPicture);
+  PayComputerWin();
+}
+
+void GameGuiControllerOffline::PayComputerWin() {
+  if (audiomanager) audiomanager->CoinSoundPlay();
+  const int wins = record::Get(Prefs(), record::kGamesWon);
+  record::Payout payout;
+  payout.coins = kComputerPrize;
+  payout.totalCoins = kComputerPrizeTowardTotal;
+  payout.wins = 1;
+  payout.spins = (static_cast<int64_t>(wins) + 1) % kWinsPerSpin == 0 ? 1 : 0;
+  if (!record::Wallet(Prefs()).Pay(payout))
+    spdlog::error("the computer match's prize could not be paid");
+  Session()->RewardGiven = true;
+}
+
+void GameGuiControllerOffline::PayOnlineWin() {
+  const int64_t fee = Session()->betamount > 0 ? Session()->betamount : 0;
+  record::Payout payout;
+  payout.coins = 2 * fee;
+  payout.totalCoins = fee;
+  payout.spins = 1;
+  payout.gems = 1;
+  payout.wins = 1;
+  if (!record::Wallet(Prefs()).Pay(payout))
+    spdlog::error("the online match's prize could not be paid");
+  if (audiomanager) audiomanager->CoinSoundPlay();
+  Session()->RewardGiven = true;
+}
+
+void GameGuiControllerOffline::Update() {
+  if (engine::CurrentInput().GetKeyDown(engine::Key::Back)) {
+    Pause();
+    if (audiomanager) audiomanager->ButtonclickSound();
+  }
+  WatchFocus();
+}
+
+void GameGuiControllerOffline::WatchFocus() {
+  const engine::Input& input = engine::CurrentInput();
+  if (input.SuspendChange()) spdlog::info("Paused Game");
+  const std::optional<bool> focus = input.FocusChange();
+  if (!focus) return;
+  if (!*focus) {
+    Pause();
+    SetTimeScale(0);
+  } else if (Online()) {
+    SetTimeScale(1);
+    platform::Toast::Show("Connection didn't Lost as Pro Bot Played from your Side", 3,
+                          kScreenMiddle);
+  }
+}
+
+void GameGuiControllerOffline::Pause() {
+  if (!Online()) SetTimeScale(0);
+  SetActive(PausePanel, true);
+}
+
+void GameGuiControllerOffline::Resume() {
+  SetTimeScale(1);
+  SetActive(PausePanel, false);
+}
+
+void GameGuiControllerOffline::Restart() {
+  // A computer match costs its entry fee each time, as from the menu, so a prize is never won
+  // twice for one fee; a local match restarts freely.
+  if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(Prefs())) {
+    platform::Toast::ShowNative("Not Enough Coins. Buy From Shop");
+    platform::Vibration::Get().VibrateError();
+    return;
+  }
+  SetTimeScale(1);
+  SetActive(PausePanel, false);
+  StartCoroutine(LoadScene(kMatchScene));
+}
+
+void GameGuiControllerOffline::LoadMainMenu() {
+  if (Online()) {
+    SetActive(OnlineQuitPanel, true);
+    return;
+  }
+  SetTimeScale(1);
+  StartCoroutine(LoadMainMenuOfflineAfter(kMenuDelay));
+}
+
+engine::Routine GameGuiControllerOffline::LoadMainMenuOfflineAfter(double seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  LoadMainMenuOffline();
+}
+
+void GameGuiControllerOffline::LoadMainMenuOnline() {
+  if (AdsManager* ads = Session()) {
+    ads->HideBannerTop();
+    ads->HideAdaptiveBannerTop();
+  }
+  SetTimeScale(1);
+  SetActive(PausePanel, false);
+  StartCoroutine(LoadScene(kStartScene));
+}
+
+void GameGuiControllerOffline::LoadMainMenuOffline() {
+  if (AdsManager* ads = Session()) {
+    ads->HideBannerTop();
+    ads->HideAdaptiveBannerTop();
+  }
+  StartCoroutine(LoadScene(kStartScene));
+}
+
+engine::Routine GameGuiControllerOffline::LoadScene(std::string scene) {
+  co_await engine::WaitForSeconds{kSceneLoadDelay};
+  engine::Engine::Get().scenes.LoadScene(scene);
+}
+
+void GameGuiControllerOffline::CancelOnlineQuit() { SetActive(OnlineQuitPanel, false); }
+
+void GameGuiControllerOffline::rematch() {
+  platform::Vibration::Get().VibrateError();
+  platform::Toast::ShowNative("Other player has left!");
+  if (rematchbutton) rematchbutton->interactable = false;
+}
+
+void GameGuiControllerOffline::shareFromFinishscreen() {
+  const std::string text =
+      fmt::format("I am playing Tokenmere, Availabe on : {}", platform::StorePageAddress());
+  const bool copied = platform::ShareText("Share", text);
+  platform::Toast::Show(copied ? "Copied to the clipboard: paste it anywhere to share"
+                               : "The clipboard is not available here");
+}

@@ -1,0 +1,172 @@
+// The match screen's panels and controls.
+#include "scenes/MatchPanels.h"
+
+#include <functional>
+#include <string>
+
+#include "art/Palette.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "matchscreen/GameGuiControllerOffline.h"
+#include "scenes/MatchLayout.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace match;
+
+constexpr engine::Color kDim{12, 16, 36, 170};
+constexpr engine::Vec2 kCardSize{900, 1180};
+constexpr engine::Vec2 kSmallButton{380, 130};
+
+engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string_view picture,
+                        engine::Vec2 position, engine::Vec2 size) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Place({0.5f, 0.5f}, position, size);
+  auto& image = object.AddComponent<engine::Image>();
+  if (!picture.empty()) image.SetSprite(picture);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Label& AddInkText(engine::GameObject& parent, std::string name, std::string text,
+                          float size, engine::Vec2 position, engine::Vec2 box) {
+  engine::Label& label = AddText(parent, std::move(name), std::move(text), size, position, box);
+  label.color = art::palette::kInk;
+  return label;
+}
+
+engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std::string caption,
+                               engine::Vec2 position, std::function<void()> onClick) {
+  engine::Button& button =
+      AddButton(parent, std::move(name), std::move(caption), position, std::move(onClick));
+  button.gameObject().rect().sizeDelta = kSmallButton;
+  engine::GameObject* text = button.gameObject().Find("Text");
+  text->rect().sizeDelta = kSmallButton;
+  text->GetComponent<engine::Label>()->fontSize = 52;
+  return button;
+}
+
+// A dimmed screen with a card in the middle; the dim catches every tap meant for the match.
+engine::GameObject& AddModal(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+  engine::GameObject& modal = canvas.AddChild(std::move(name));
+  modal.rect().Stretch();
+  modal.AddComponent<engine::Image>().color = kDim;
+  engine::Image& card = AddImage(modal, "Card", "ui/panel", {0, 0}, cardSize);
+  card.preserveAspect = false;
+  card.raycastTarget = true;
+  modal.SetActive(false);
+  return modal;
+}
+
+void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  engine::GameObject& panel = AddModal(canvas, "PausePanel", {760, 820});
+  AddInkText(panel, "Title", "Paused", 96, {0, 270}, {700, 140}).bold = true;
+  AddButton(panel, "ResumeButton", "Resume", {0, 90}, [&gui] { gui.Resume(); });
+  gui.RestartButton = &AddButton(panel, "RestartButton", "Restart", {0, -90}, [&gui] {
+                         gui.Restart();
+                       }).gameObject();
+  AddButton(panel, "MenuButton", "Menu", {0, -270}, [&gui] { gui.LoadMainMenu(); });
+  gui.PausePanel = &panel;
+}
+
+void AddOnlineQuitPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  engine::GameObject& panel = AddModal(canvas, "OnlineQuitPanel", {860, 640});
+  AddInkText(panel, "Title", "Leave the match?", 72, {0, 190}, {800, 110}).bold = true;
+  AddInkText(panel, "Text", "Your opponent wins and the entry fee is lost.", 44, {0, 60},
+             {780, 130});
+  AddSmallButton(panel, "ConfirmQuitButton", "Leave", {-200, -170},
+                 [&gui] { gui.LoadMainMenuOnline(); });
+  AddSmallButton(panel, "CancelQuitButton", "Stay", {200, -170},
+                 [&gui] { gui.CancelOnlineQuit(); });
+  gui.OnlineQuitPanel = &panel;
+}
+
+// One finish panel: the result, the winner's and the loser's picture and name, and its buttons.
+FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui,
+                           const char* name, const char* suffix, const char* statusName) {
+  engine::GameObject& panel = AddModal(canvas, name, kCardSize);
+  FinishPanel finish;
+  finish.panel = &panel;
+  engine::Label& status = AddInkText(panel, statusName, "", 110, {0, 470}, {820, 160});
+  status.bold = true;
+  status.outlineColor = art::palette::kWhite;
+  status.outlineWidth = 4;
+  finish.winstatus = &status;
+  AddImage(panel, "Crown", "shop/Badges/25", {0, 375}, {100, 100});
+  finish.winnerImage = &AddImage(panel, std::string("WinnerImage") + suffix, "Profile_images/user",
+                                 {0, 230}, {240, 240});
+  finish.winnerName =
+      &AddInkText(panel, std::string("WinnerName") + suffix, "", 60, {0, 65}, {800, 90});
+  finish.winnerName->bold = true;
+  AddInkText(panel, "Versus", "beat", 40, {0, 0}, {300, 60});
+  finish.looserImage = &AddImage(panel, std::string("LooserImage") + suffix, "Profile_images/user",
+                                 {-170, -95}, {130, 130});
+  finish.looserName =
+      &AddInkText(panel, std::string("LooserName") + suffix, "", 48, {90, -95}, {460, 80});
+  AddSmallButton(panel, "ShareButton", "Share", {-200, -465},
+                 [&gui] { gui.shareFromFinishscreen(); });
+  AddSmallButton(panel, "MenuButton", "Menu", {200, -465}, [&gui] { gui.LoadMainMenu(); });
+  return finish;
+}
+
+// The prize of the finish panels: one line, shown over whichever panel is open.
+void AddFinishPrize(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  engine::Label& amount =
+      AddInkText(canvas, "WinnerBetCoinsonline", "0", 72, {30, -205}, {420, 110});
+  amount.bold = true;
+  AddImage(amount.gameObject(), "Coin", "ui/circle", {-230, 0}, {80, 80}).color =
+      art::palette::kGold;
+  amount.gameObject().SetActive(false);
+  gui.WinnerBetCoinsonline = &amount;
+}
+
+void AddRematchButton(GameGuiControllerOffline& gui) {
+  engine::GameObject& panel = *gui.FinishPanelOnline.panel;
+  gui.rematchbutton =
+      &AddSmallButton(panel, "rematchbutton", "Rematch", {0, -330}, [&gui] { gui.rematch(); });
+}
+
+void AddPrizeBanner(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  engine::GameObject& banner = canvas.AddChild("BetPanel");
+  banner.rect().Place({0.5f, 0.5f}, kPrizeAt, {160, 130});
+  auto& back = banner.AddComponent<engine::Image>();
+  back.SetSprite("ui/button");
+  back.color = art::palette::kInk;
+  AddText(banner, "Caption", "Prize", 30, {0, 34}, {150, 44}).color = art::palette::kGold;
+  engine::Label& amount = AddText(banner, "BetText", "", 46, {0, -18}, {150, 64});
+  amount.bold = true;
+  amount.color = art::palette::kWhite;
+  gui.BetPanel = &banner;
+  gui.BetText = &amount;
+}
+
+}  // namespace
+
+void AddMatchControls(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  engine::Button& pause = AddButton(canvas, "PauseButton", "II", kPauseAt, [&gui] { gui.Pause(); });
+  pause.gameObject().rect().sizeDelta = {130, 130};
+  pause.gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");
+  pause.gameObject().Find("Text")->rect().sizeDelta = {130, 130};
+  AddPrizeBanner(canvas, gui);
+}
+
+void AddMatchPanels(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
+  gui.FinishPanelOffline =
+      AddFinishPanel(canvas, gui, "FinishPanelOffline", "Offline", "WinstatusOffline");
+  gui.FinishPanelOnline =
+      AddFinishPanel(canvas, gui, "FinishPanelOnline", "online", "WinstatusOnline");
+  AddRematchButton(gui);
+  AddFinishPrize(canvas, gui);
+  AddPausePanel(canvas, gui);
+  AddOnlineQuitPanel(canvas, gui);
+  // The theme over everything until the match is dressed, then it fades away.
+  engine::Image& splash = AddImage(canvas, "splashimage", "", {0, 0}, {1080, 1920});
+  splash.preserveAspect = false;
+  gui.splashimage = &splash;
+}
+
+}  // namespace scenes
