@@ -91,14 +91,14 @@ FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline&
   engine::GameObject& panel = AddModal(canvas, name, kCardSize);
   FinishPanel finish;
   finish.panel = &panel;
-  engine::Label& status = AddInkText(panel, statusName, "", 110, {0, 470}, {820, 160});
+  engine::Label& status = AddInkText(panel, statusName, "", 110, {0, 480}, {820, 150});
   status.bold = true;
   status.outlineColor = art::palette::kWhite;
   status.outlineWidth = 4;
   finish.winstatus = &status;
-  AddImage(panel, "Crown", "shop/Badges/25", {0, 375}, {100, 100});
+  AddImage(panel, "Crown", "shop/Badges/25", {0, 345}, {100, 100});
   finish.winnerImage = &AddImage(panel, std::string("WinnerImage") + suffix, "Profile_images/user",
-                                 {0, 230}, {240, 240});
+                                 {0, 215}, {240, 240});
   finish.winnerName =
       &AddInkText(panel, std::string("WinnerName") + suffix, "", 60, {0, 65}, {800, 90});
   finish.winnerName->bold = true;

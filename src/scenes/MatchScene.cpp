@@ -63,20 +63,20 @@ void FillSceneData(OfflineGameController& controller) {
 // Over the local player's picture, while the game plays the player's turns.
 void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& controller) {
   engine::GameObject& panel = canvas.AddChild("AutoPlayPanel");
-  panel.rect().Place({0.5f, 0.5f}, {-kSeatX - 107, -kSeatY}, {216, kSeatSize.y});
+  panel.rect().Place({0.5f, 0.5f}, {-kSeatX - 97, -kSeatY}, {236, kSeatSize.y});
   auto& back = panel.AddComponent<engine::Image>();
   back.SetSprite("match/seatpanel");
   back.color = kAutoPlayColor;
-  engine::Label& text = AddText(panel, "Text", "Auto-play", 40, {0, 80}, {200, 60});
+  engine::Label& text = AddText(panel, "Text", "Auto-play", 34, {0, 90}, {226, 50});
   text.color = kPanelText;
   text.bold = true;
-  AddText(panel, "Hint", "the game plays for you", 26, {0, 30}, {200, 70}).color = kPanelText;
+  AddText(panel, "Hint", "the game plays for you", 24, {0, 38}, {220, 64}).color = kPanelText;
   engine::Button& off = AddButton(panel, "DisableAutoPlayButton", "Play myself", {0, -70},
                                   [&controller] { controller.DisableMyAutoPlay(); });
-  off.gameObject().rect().sizeDelta = {196, 96};
+  off.gameObject().rect().sizeDelta = {216, 100};
   engine::GameObject* caption = off.gameObject().Find("Text");
-  caption->rect().sizeDelta = {196, 96};
-  caption->GetComponent<engine::Label>()->fontSize = 34;
+  caption->rect().sizeDelta = {216, 100};
+  caption->GetComponent<engine::Label>()->fontSize = 30;
   panel.SetActive(false);
   controller.AutoPlayPanel = &panel;
 }
