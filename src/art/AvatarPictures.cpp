@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "art/AvatarCatalog.h"
 #include "art/Drawing.h"
@@ -117,7 +118,9 @@ void HeadPath(cairo_t* cr, AvatarHead head) {
     case AvatarHead::kGhost:
       return GhostPath(cr, box);
     case AvatarHead::kBlob:
-      return SymmetricPath(cr, box.y, {{186, 74, 226, 150, 226, 270}, {226, 270, 128, 270, 128, 270}});
+      // Spreads out past the bottom of the disc, so its base is never seen.
+      return SymmetricPath(cr, box.y,
+                           {{186, 74, 226, 150, 226, 270}, {226, 270, 128, 270, 128, 270}});
   }
 }
 
@@ -397,7 +400,7 @@ void Whiskers(cairo_t* cr, const FaceLayout& face, Color patch) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   });
-  Nose(cr, face.x, y - 12, 16, Color::Rgb(0xFF7A9A));
+  Nose(cr, face.x, y - 12, 16, kBlush);
 }
 
 void FoxCheeks(cairo_t* cr, const AvatarStyle& style, const FaceLayout& face, Color patch) {
@@ -499,7 +502,9 @@ void Marking(cairo_t* cr, const AvatarStyle& style, const FaceLayout& face, cons
     case AvatarMarking::kSnout:
       Ellipse(cr, {face.x - 26, face.mouthY - 40, 52, 34});
       Inked(cr, paints.patch);
-      BothSides([&](double side) { Ellipse(cr, {face.x + side * 9 - 4, face.mouthY - 29, 8, 12}); });
+      BothSides([&](double side) {
+        Ellipse(cr, {face.x + side * 9 - 4, face.mouthY - 29, 8, 12});
+      });
       return FillWith(cr, Mix(paints.patch, palette::kInk, 0.5));
     case AvatarMarking::kScreen:
       return Screen(cr, box, face, paints);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "art/BadgeCatalog.h"
 #include "art/Drawing.h"
@@ -39,8 +40,6 @@ Metal MetalOf(BadgeMetal metal) {
   }
   return {};
 }
-
-constexpr Metal kCrownGold = {Color::Rgb(0xFFF3A6), Color::Rgb(0xFFC533), Color::Rgb(0xC98A12)};
 
 // The emblem is laid out in its own units round the centre of its body, which spans about
 // -50..50 each way; the adornments reach out past it.
@@ -183,8 +182,9 @@ void GemPath(cairo_t* cr, double x, double y, double size) {
 // A cut stone: its table and upper facets catch the light.
 void Gem(cairo_t* cr, double x, double y, double size, Color colour, double outline) {
   GemPath(cr, x, y, size);
-  OutlinedFill(cr, LinearGradient(0, y - size, 0, y + size,
-                                  {{0, Mix(colour, palette::kWhite, 0.55)}, {1, colour}}),
+  OutlinedFill(cr,
+               LinearGradient(0, y - size, 0, y + size,
+                              {{0, Mix(colour, palette::kWhite, 0.55)}, {1, colour}}),
                palette::kInk, outline);
   cairo_move_to(cr, x - size, y - size * 0.35);
   cairo_line_to(cr, x - size * 0.5, y - size * 0.85);
@@ -220,11 +220,11 @@ void Body(cairo_t* cr, const BadgeStyle& style, const Metal& metal, double outli
   const Color face = Color::Rgb(style.face);
   const double scale = FaceScale(style.shape);
   BodyPath(cr, style.shape, scale);
-  OutlinedFill(cr,
-               LinearGradient(0, -40, 0, 40,
-                              {{0, Mix(face, palette::kWhite, 0.3)},
-                               {1, Mix(face, palette::kInk, 0.25)}}),
-               metal.dark, outline);
+  OutlinedFill(
+      cr,
+      LinearGradient(0, -40, 0, 40,
+                     {{0, Mix(face, palette::kWhite, 0.3)}, {1, Mix(face, palette::kInk, 0.25)}}),
+      metal.dark, outline);
   // A gloss over the upper half of the face.
   cairo_save(cr);
   BodyPath(cr, style.shape, scale);
@@ -312,10 +312,13 @@ void Crown(cairo_t* cr, Color jewel, double outline) {
   cairo_line_to(cr, 42, -80);
   cairo_line_to(cr, 34, -42);
   cairo_close_path(cr);
-  OutlinedFill(cr, MetalPaint(kCrownGold, -90, -42), palette::kInk, 2 * outline);
+  // Always gold, whatever the badge's metal.
+  const Metal gold = MetalOf(BadgeMetal::kGold);
+  OutlinedFill(cr, MetalPaint(gold, -90, -42), palette::kInk, 2 * outline);
   RoundedRect(cr, {-37, -50, 74, 14}, 5);
-  OutlinedFill(cr, kCrownGold.mid, palette::kInk, 2 * outline);
-  for (const auto& [x, y] : {std::pair{-42.0, -80.0}, {0.0, -90.0}, {42.0, -80.0}}) Circle(cr, x, y, 5);
+  OutlinedFill(cr, gold.mid, palette::kInk, 2 * outline);
+  for (const auto& [x, y] : {std::pair{-42.0, -80.0}, {0.0, -90.0}, {42.0, -80.0}})
+    Circle(cr, x, y, 5);
   OutlinedFill(cr, palette::kWhite, palette::kInk, 2 * outline);
   Gem(cr, 0, -44, 8, jewel, outline);
 }

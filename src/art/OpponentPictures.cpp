@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "art/Drawing.h"
 #include "art/Palette.h"
@@ -50,22 +51,21 @@ constexpr std::array<uint32_t, 8> kHairColours = {0x2B2130, 0x5A3A26, 0x9A5F2E, 
 constexpr std::array<uint32_t, 10> kClothColours = {0xEF4B55, 0x2FBF71, 0xFFC533, 0x3A86F0,
                                                     0x8B5CF6, 0xFF8A3D, 0x1FA69E, 0xF06EB4,
                                                     0x4A5280, 0x7CC242};
-constexpr std::array kHairStyles = {
-    HairStyle::kCrop,     HairStyle::kSidePart, HairStyle::kSpiky, HairStyle::kCurly,
-    HairStyle::kLong,     HairStyle::kBob,      HairStyle::kPonytail, HairStyle::kBun,
-    HairStyle::kShaved,   HairStyle::kQuiff,    HairStyle::kPigtails};
-constexpr std::array kEyeStyles = {EyeStyle::kDots,  EyeStyle::kBig,    EyeStyle::kHappy,
-                                   EyeStyle::kWink,  EyeStyle::kLashes, EyeStyle::kSleepy};
+constexpr std::array kHairStyles = {HairStyle::kCrop,     HairStyle::kSidePart, HairStyle::kSpiky,
+                                    HairStyle::kCurly,    HairStyle::kLong,     HairStyle::kBob,
+                                    HairStyle::kPonytail, HairStyle::kBun,      HairStyle::kShaved,
+                                    HairStyle::kQuiff,    HairStyle::kPigtails};
+constexpr std::array kEyeStyles = {EyeStyle::kDots, EyeStyle::kBig,    EyeStyle::kHappy,
+                                   EyeStyle::kWink, EyeStyle::kLashes, EyeStyle::kSleepy};
 constexpr std::array kMouthStyles = {MouthStyle::kSmile, MouthStyle::kGrin,  MouthStyle::kLaugh,
                                      MouthStyle::kSmirk, MouthStyle::kTeeth, MouthStyle::kOpen};
 constexpr std::array kAccessories = {
-    Accessory::kNone,     Accessory::kRoundGlasses, Accessory::kSquareGlasses,
-    Accessory::kSunglasses, Accessory::kCap,        Accessory::kBeanie,
-    Accessory::kHeadphones, Accessory::kEarrings,   Accessory::kBow};
-// Plain faces twice, so most people are clean-shaven.
-constexpr std::array kFacialHairs = {FacialHair::kNone, FacialHair::kFreckles,
-                                     FacialHair::kMoustache, FacialHair::kNone,
-                                     FacialHair::kBeard};
+    Accessory::kNone,       Accessory::kRoundGlasses, Accessory::kSquareGlasses,
+    Accessory::kSunglasses, Accessory::kCap,          Accessory::kBeanie,
+    Accessory::kHeadphones, Accessory::kEarrings,     Accessory::kBow};
+// Plain faces twice, so most faces have no detail.
+constexpr std::array kFaceDetails = {FaceDetail::kNone, FaceDetail::kFreckles,
+                                     FaceDetail::kMoustache, FaceDetail::kNone, FaceDetail::kBeard};
 
 // Background 13, hair style 11, accessory 9, hair colour 8 and skin 7: pairwise coprime, and any
 // three multiply past the number of pictures.
@@ -100,8 +100,8 @@ struct Colours {
   Color accent;  // hats, frames, bows: another cloth colour than the shirt
 };
 
-// Where the hair meets the face: down to `sideY` at the temples, through (midX, midY) over the
-// forehead. Heights are from the head's centre.
+// Where the hair meets the face: down to leftY and rightY at the temples, through (midX, midY)
+// over the forehead. Heights are from the head's centre.
 struct Hairline {
   double leftY;
   double rightY;
@@ -263,15 +263,16 @@ void Beard(cairo_t* cr, Color hair) {
   Moustache(cr, hair);
 }
 
-void FacialHairOf(cairo_t* cr, FacialHair kind, const Colours& colours) {
+// Drawn before the mouth, which goes over a moustache or beard.
+void FaceDetailOf(cairo_t* cr, FaceDetail kind, const Colours& colours) {
   switch (kind) {
-    case FacialHair::kNone:
+    case FaceDetail::kNone:
       return;
-    case FacialHair::kFreckles:
+    case FaceDetail::kFreckles:
       return Freckles(cr, colours.skin);
-    case FacialHair::kMoustache:
+    case FaceDetail::kMoustache:
       return Moustache(cr, colours.hair);
-    case FacialHair::kBeard:
+    case FaceDetail::kBeard:
       return Beard(cr, colours.hair);
   }
 }
@@ -360,7 +361,8 @@ void Headphones(cairo_t* cr, Color colour) {
 }
 
 void Earrings(cairo_t* cr) {
-  for (const double side : {-1.0, 1.0}) Circle(cr, kHeadX + side * (kHeadRx - 2), kFace.eyeY + 24, 6);
+  for (const double side : {-1.0, 1.0})
+    Circle(cr, kHeadX + side * (kHeadRx - 2), kFace.eyeY + 24, 6);
   OutlinedFill(cr, palette::kGold, palette::kInk, 5);
 }
 
@@ -418,7 +420,7 @@ void Person(cairo_t* cr, const PortraitLook& look) {
   AroundHead(cr, [&] { HairBehind(cr, look.hair, colours.hair, hatted); });
   Head(cr, colours);
   DrawBlush(cr, kFace, Color::Rgb(0xFF7A8A));
-  FacialHairOf(cr, look.facialHair, colours);
+  FaceDetailOf(cr, look.faceDetail, colours);
   DrawEyes(cr, kFace, look.eyes);
   DrawBrows(cr, kFace, look.eyes, Mix(colours.hair, palette::kInk, 0.35));
   DrawMouth(cr, kFace, look.mouth, kMouthWidth);
@@ -429,15 +431,11 @@ void Person(cairo_t* cr, const PortraitLook& look) {
 }  // namespace
 
 PortraitLook PortraitLookOf(int number) {
-  return {Step(number, 5, kBackdrops.size()),
-          Step(number, 3, kSkinTones.size()),
-          Pick(kHairStyles, number, 4),
-          Step(number, 3, kHairColours.size()),
-          Pick(kEyeStyles, number, 1),
-          Pick(kMouthStyles, number, 5),
-          Pick(kAccessories, number, 2),
-          Step(number, 3, kClothColours.size()),
-          Pick(kFacialHairs, number, 2)};
+  return {Step(number, 5, kBackdrops.size()), Step(number, 3, kSkinTones.size()),
+          Pick(kHairStyles, number, 4),       Step(number, 3, kHairColours.size()),
+          Pick(kEyeStyles, number, 1),        Pick(kMouthStyles, number, 5),
+          Pick(kAccessories, number, 2),      Step(number, 3, kClothColours.size()),
+          Pick(kFaceDetails, number, 2)};
 }
 
 void DrawOpponentPicture(cairo_t* cr, int number, double width, double height) {

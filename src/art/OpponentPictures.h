@@ -35,7 +35,7 @@ enum class Accessory {
   kEarrings,
   kBow
 };
-enum class FacialHair { kNone, kFreckles, kMoustache, kBeard };
+enum class FaceDetail { kNone, kFreckles, kMoustache, kBeard };
 
 // What a portrait shows. The colours are indices into the portrait palettes.
 struct PortraitLook {
@@ -47,7 +47,7 @@ struct PortraitLook {
   MouthStyle mouth;
   Accessory accessory;
   int shirt;
-  FacialHair facialHair;
+  FaceDetail faceDetail;
 
   friend bool operator==(const PortraitLook&, const PortraitLook&) = default;
 };

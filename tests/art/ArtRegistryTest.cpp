@@ -191,14 +191,14 @@ TEST_F(ArtRegistryTest, EachPathDrawsItsOwnItem) {
 TEST_F(ArtRegistryTest, ThePlayersOwnPictureIsServedBesideTheOpponentsPictures) {
   const engine::Bitmap served = Resources::LoadSprite("Profile_images/user")->Rasterize(64, 64);
   EXPECT_EQ(served.pixels, VectorPicture({256, 256}, DrawUserPicture).Render(64, 64).pixels);
-  EXPECT_GT(pixels::MeanDistance(served,
-                                 Resources::LoadSprite("Profile_images/0")->Rasterize(64, 64)),
-            20);
+  EXPECT_GT(
+      pixels::MeanDistance(served, Resources::LoadSprite("Profile_images/0")->Rasterize(64, 64)),
+      20);
 }
 
 TEST_F(ArtRegistryTest, PlayerPicturesAreWhiteRimmedDiscsThatStayRoundWhenStretched) {
-  std::vector<std::string> paths = {"Profile_images/user", "Profile_images/0",
-                                    "Profile_images/1", "Profile_images/239", "match/bot/1"};
+  std::vector<std::string> paths = {"Profile_images/user", "Profile_images/0", "Profile_images/1",
+                                    "Profile_images/239", "match/bot/1"};
   for (int avatar = 0; avatar < kAvatarCount; ++avatar)
     paths.push_back(fmt::format("Avatars/{}", avatar));
   for (const auto& path : paths) {

@@ -53,9 +53,9 @@ TEST(ArtSheetTest, ShowsEveryFamilyButOnlyASampleOfTheOpponentsPictures) {
   const auto shown = [&](const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
   };
-  for (const char* path : {"Profile_images/0", "Profile_images/23", "Profile_images/user",
-                           "shop/Badges/0", "shop/Badges/25", "Avatars/0", "Avatars/23",
-                           "match/bot/3", "dice/16/6"}) {
+  for (const char* path :
+       {"Profile_images/0", "Profile_images/23", "Profile_images/user", "shop/Badges/0",
+        "shop/Badges/25", "Avatars/0", "Avatars/23", "match/bot/3", "dice/16/6"}) {
     EXPECT_TRUE(shown(path)) << path;
   }
   EXPECT_FALSE(shown("Profile_images/24"));

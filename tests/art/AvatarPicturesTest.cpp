@@ -12,8 +12,8 @@ namespace art {
 namespace {
 
 engine::Bitmap Avatar(int avatar) {
-  return VectorPicture({256, 256}, [avatar](cairo_t* cr, double w,
-                                            double h) { DrawAvatar(cr, avatar, w, h); })
+  return VectorPicture({256, 256},
+                       [avatar](cairo_t* cr, double w, double h) { DrawAvatar(cr, avatar, w, h); })
       .Render(48, 48);
 }
 

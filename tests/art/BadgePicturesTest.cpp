@@ -14,8 +14,8 @@ namespace {
 constexpr int kSide = 128;
 
 engine::Bitmap Badge(int badge, int width = kSide, int height = kSide) {
-  return VectorPicture({kSide, kSide}, [badge](cairo_t* cr, double w,
-                                               double h) { DrawBadge(cr, badge, w, h); })
+  return VectorPicture({kSide, kSide},
+                       [badge](cairo_t* cr, double w, double h) { DrawBadge(cr, badge, w, h); })
       .Render(width, height);
 }
 
@@ -29,7 +29,8 @@ double Luminance(uint32_t pixel) {
 TEST(BadgePicturesTest, EveryBadgeIsTransparentAtTheCornersAndFillsItsSquare) {
   for (int badge = 0; badge < kBadgeCount; ++badge) {
     const engine::Bitmap bitmap = Badge(badge);
-    for (const auto& [x, y] : {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}})
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}})
       EXPECT_EQ(Alpha(bitmap.At(x, y)), 0u) << "badge " << badge << " at " << x << "," << y;
     int left = kSide, right = -1, top = kSide, bottom = -1;
     for (int y = 0; y < kSide; ++y) {
