@@ -11,6 +11,8 @@ namespace platform {
 
 namespace {
 
+constexpr float kTextRoom = 0.92f;
+
 constexpr engine::Color kStripColor = engine::Color::Rgb(0x1d2a4d);
 constexpr engine::Color kCoinColor = engine::Color::Rgb(0xffc933);
 constexpr engine::Color kTextColor = engine::Color::Rgb(0xffffff);
@@ -82,9 +84,11 @@ void HouseBanner::BuildStrip() {
   label.color = kTextColor;
   label.bold = true;
   label.raycastTarget = false;
-  // One line always: a long message on a narrow strip gets smaller type.
+  // One line always: a long message on a narrow strip gets smaller type. The room left keeps the
+  // line inside the strip at small window sizes, where glyphs round up.
+  const float room = textWidth * kTextRoom;
   const float needed = label.TextWidth(message_);
-  if (needed > textWidth) label.fontSize *= textWidth / needed;
+  if (needed > room) label.fontSize *= room / needed;
 
   strip.SetActive(wanted_);
   strip_ = &strip;
