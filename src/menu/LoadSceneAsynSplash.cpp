@@ -1,6 +1,7 @@
 #include "menu/LoadSceneAsynSplash.h"
 
 #include "engine/Engine.h"
+#include "menu/BackgroundSceneLoad.h"
 #include "record/PrefKeys.h"
 #include "scenes/SceneNames.h"
 #include "scenes/ThemePicture.h"
@@ -21,10 +22,5 @@ engine::Routine LoadSceneAsynSplash::LoadTheme() {
 }
 
 engine::Routine LoadSceneAsynSplash::LoadMenu() {
-  auto operation = engine::Engine::Get().scenes.LoadSceneAsync(scenes::kLauncher);
-  operation->allowSceneActivation = false;
-  while (!operation->isDone) {
-    if (operation->progress > 0.89f) operation->allowSceneActivation = true;
-    co_await engine::NextFrame{};
-  }
+  return menu::LoadSceneInBackground(std::string(scenes::kLauncher));
 }

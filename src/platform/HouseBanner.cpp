@@ -20,6 +20,9 @@ constexpr engine::Color kTextColor = engine::Color::Rgb(0xffffff);
 constexpr float kCoinShare = 0.6f;
 constexpr float kTextShare = 0.36f;
 constexpr float kLargestText = 56;
+// Tall banners keep a coin and a margin of ordinary size, so their line of text stays large.
+constexpr float kLargestCoin = 110;
+constexpr float kLargestMargin = 40;
 
 }  // namespace
 
@@ -66,8 +69,8 @@ void HouseBanner::BuildStrip() {
   background.SetSprite("ui/white");
   background.color = kStripColor;
 
-  const float coinSide = size.y * kCoinShare;
-  const float margin = (size.y - coinSide) / 2;
+  const float coinSide = std::min(size.y * kCoinShare, kLargestCoin);
+  const float margin = std::min((size.y - coinSide) / 2, kLargestMargin);
   engine::GameObject& coin = strip.AddChild("Coin");
   coin.rect().Place({0, 0.5f}, {margin, 0}, {coinSide, coinSide});
   auto& coinImage = coin.AddComponent<engine::Image>();

@@ -83,10 +83,11 @@ TEST(ProgramTest, AnUnreadableStoreIsKeptAsideAndTheGameStarts) {
 TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
   TempDir dir;
   WriteFile(dir / "good.txt",
-            "set-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\nexpect-pref PlayerName \"Ada\"\n"
-            "wait-until-active PlayButton 5\nexpect-text Title \"Launcher\"\ntap PlayButton\nwait 0.1\n"
-            "expect-active Seat1/Dice\nwait 0.1\nback\nexpect-active PausePanel\n"
-            "screenshot " + (dir / "shot.png").string() + "\ntap PausePanel/MenuButton\nwait-until-active PlayButton 5\nquit\n");
+            "set-pref FirstTime 1\nset-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\n"
+            "expect-pref PlayerName \"Ada\"\nwait-until-active LocalButton 20\nexpect-text CoinsText \"12\"\n"
+            "tap LocalButton\ntap TwoPlayersButton\nwait-until-active Seat1/Dice 20\nwait 0.1\nback\n"
+            "expect-active PausePanel\nscreenshot " + (dir / "shot.png").string() +
+            "\ntap PausePanel/MenuButton\nwait-until-active LocalButton 20\nquit\n");
   WriteFile(dir / "bad.txt", "set-pref Coins 12\n# comment\nexpect-pref Coins 13\n");
   WriteFile(dir / "typo.txt", "wait 1\nclick Button\n");
   const auto data = (dir / "data").string();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real window under Xvfb: the first frame is drawn, an xdotool click
-# reaches a button, the window's screenshot is not blank, closing the window ends the program
-# cleanly, and so does SIGTERM.
+# The real program in a real window under Xvfb: the first frame is drawn, xdotool clicks reach
+# buttons, the window's screenshot is not blank, closing the window ends the program cleanly,
+# and so does SIGTERM.
 #   smoke.sh GAME CLOSE-WINDOW
 set -euo pipefail
 game=$1
@@ -32,7 +32,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
 start_game() {
-  "$game" --data-dir "$work/data" >"$work/game.out" 2>&1 &
+  "$game" --data-dir "$work/data" "$@" >"$work/game.out" 2>&1 &
   game_pid=$!
   wait_for 20 log_has "first frame drawn" || fail "no first frame"
   window=""
@@ -53,15 +53,18 @@ click_canvas() {
   xdotool mousemove --window "$window" $(($1 / 2)) $(((1920 - $2) / 2)) click 1
 }
 
-start_game
-wait_for 20 log_has 'scene "Launcher" is active' || fail "Splash never led to the menu"
+start_game --start-scene GameOffline --session playercount=2
+wait_for 20 log_has 'scene "GameOffline" is active' || fail "the match scene never started"
+sleep 0.8
+import -window "$window" "$work/match.png"
+deviation=$(convert "$work/match.png" -format '%[fx:standard_deviation]' info:)
+awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "the match screenshot is blank (deviation $deviation)"
+# The pause button sits between the upper seats, the pause panel's menu button below the
+# middle (scenes/MatchLayout.h, scenes/MatchPanels.cpp).
+click_canvas 540 1690
 sleep 0.5
-import -window "$window" "$work/menu.png"
-deviation=$(convert "$work/menu.png" -format '%[fx:standard_deviation]' info:)
-awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "the menu screenshot is blank (deviation $deviation)"
-# The menu's play button sits at this canvas point (scenes/PlaceholderScenes.cpp).
-click_canvas 540 700
-wait_for 10 log_has 'scene "GameOffline" is active' || fail "the click on the button did not reach it"
+click_canvas 540 690
+wait_for 10 log_has 'scene "Splash" is active' || fail "the clicks on the pause and menu buttons did not reach them"
 "$close_window" "$window"
 stop_expecting_clean_exit
 

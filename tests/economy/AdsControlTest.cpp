@@ -109,6 +109,7 @@ TEST_F(AdsControlTest, TheButtonsOperationsReachTheAdverts) {
 
 TEST_F(AdsControlTest, AdaptiveBannersShowWhileTheirObjectIsActive) {
   BootWithAds("");
+  Advance(13);  // past the menu's loading screen and its banners
   engine::GameObject& screen = NewObject("Screen");
   screen.SetActive(false);
   auto& banners = screen.AddComponent<BannerAdaptiveTopNBottom>();

@@ -252,6 +252,7 @@ TEST_F(AdsManagerTest, AnOutcomeWhoseOwnerIsGoneIsDropped) {
 
 TEST_F(AdsManagerTest, EachBannerSitsInItsOwnStripAndAShownAgainBannerReplacesTheOld) {
   BootWithAds("");
+  Advance(13);  // past the menu's loading screen and its banners
   Ads().ShowBannerTop();
   Ads().ShowAdaptiveBannerTop(50);
   Ads().ShowAdaptiveBannerBottom(60);
@@ -286,14 +287,15 @@ TEST_F(AdsManagerTest, EachBannerSitsInItsOwnStripAndAShownAgainBannerReplacesTh
 
 TEST_F(AdsManagerTest, BannersDrawAboveTheSceneAndKeepTheirPlaceAcrossSceneLoads) {
   BootWithAds("");
+  Advance(13);  // past the menu's loading screen and its banners
   Ads().ShowBannerTop();
   Advance(0.1);
   ASSERT_TRUE(IsActive("BannerTop"));
   EXPECT_EQ(driver_->Find("BannerTop").object->scene(), &game_->engine().scenes.persistentScene());
-  game_->engine().scenes.LoadScene("Launcher");
+  game_->engine().scenes.LoadScene("GameOffline");
   Advance(0.1);
   EXPECT_TRUE(IsActive("BannerTop"));
-  // The strip, not the menu's background, catches a tap on it.
+  // The strip, not the match screen below it, catches a tap on it.
   const engine::Vec2 centre = engine::EventSystem::CanvasCenter(*driver_->Find("BannerTop").object);
   const engine::GameObject* hit =
       game_->engine().FindService<engine::EventSystem>()->HitTest(centre);

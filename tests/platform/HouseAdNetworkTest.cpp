@@ -13,7 +13,11 @@ namespace {
 
 class HouseAdNetworkTest : public testsupport::GameHarness {
  protected:
-  void SetUp() override { Boot("Launcher"); }
+  // Past the menu's loading screen, whose banners would stand in the way.
+  void SetUp() override {
+    Boot("Launcher");
+    Advance(13);
+  }
 
   // A network with these settings (applied to the defaults).
   HouseAdNetwork Network(const char* settings = "") {
@@ -55,19 +59,19 @@ TEST_F(HouseAdNetworkTest, AnAdvertLoadsOrNotByItsNetworksFill) {
 
 TEST_F(HouseAdNetworkTest, ABannerHidesShowsAndGoesForGood) {
   HouseAdNetwork network = Network();
-  auto banner = network.CreateBanner("BannerAdaptiveBottom", BannerSize::Adaptive(50),
+  auto banner = network.CreateBanner("BannerUnderTest", BannerSize::Adaptive(50),
                                      BannerPosition::kBottom);
   LoadNow(*banner);
-  EXPECT_FALSE(IsActive("BannerAdaptiveBottom")) << "loaded, not shown yet";
+  EXPECT_FALSE(IsActive("BannerUnderTest")) << "loaded, not shown yet";
   banner->Show();
-  EXPECT_TRUE(IsActive("BannerAdaptiveBottom"));
-  EXPECT_EQ(Text("BannerAdaptiveBottom/Message"), "Try a new board in the shop!");
+  EXPECT_TRUE(IsActive("BannerUnderTest"));
+  EXPECT_EQ(Text("BannerUnderTest/Message"), "Try a new board in the shop!");
   banner->Hide();
-  EXPECT_FALSE(IsActive("BannerAdaptiveBottom"));
+  EXPECT_FALSE(IsActive("BannerUnderTest"));
   banner->Destroy();
   banner->Show();
   Frame();
-  EXPECT_FALSE(driver_->Find("BannerAdaptiveBottom").object);
+  EXPECT_FALSE(driver_->Find("BannerUnderTest").object);
 }
 
 TEST_F(HouseAdNetworkTest, TheInterstitialCoversTheSceneUntilItsCloseButtonIsTapped) {
@@ -82,12 +86,12 @@ TEST_F(HouseAdNetworkTest, TheInterstitialCoversTheSceneUntilItsCloseButtonIsTap
   const engine::Rect panel = Bounds("InterstitialPanel");
   EXPECT_FLOAT_EQ(panel.width, 1080);
   EXPECT_FLOAT_EQ(panel.height, 1920);
-  EXPECT_NE(driver_->Tap("PlayButton").find("covered by"), std::string::npos);
+  EXPECT_NE(driver_->Tap("GuestLoginButton").find("covered by"), std::string::npos);
   Tap("CloseAdButton");
   EXPECT_EQ(closed, 1);
   Frame();
   EXPECT_FALSE(driver_->Find("InterstitialPanel").object);
-  Tap("PlayButton");
+  Tap("GuestLoginButton");
 }
 
 TEST_F(HouseAdNetworkTest, AnInterstitialLetGoWhileShownStaysUntilClosed) {

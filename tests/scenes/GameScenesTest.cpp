@@ -1,5 +1,5 @@
-// The three scenes as a player meets them: the bootstrap leads to the menu, the menu's button
-// to the match screen, and back from there to the bootstrap; the session survives it all.
+// The three scenes as a player meets them: the bootstrap leads to the menu, the menu's local
+// match to the match screen, and back from there to the bootstrap; the session survives it all.
 #include <gtest/gtest.h>
 
 #include "economy/AdsManager.h"
@@ -9,16 +9,28 @@
 
 namespace {
 
-class GameScenesTest : public testsupport::GameHarness {};
+// Loading screen, waiting panel and the loading screen again, with room to spare.
+constexpr double kMenuReady = 13;
+constexpr double kMatchLoaded = 13;
+
+class GameScenesTest : public testsupport::GameHarness {
+ protected:
+  // From the menu's home, a local match for two, up to the match scene.
+  void StartLocalMatch() {
+    Prefs().SetString("PlayerName", "Ada");
+    Advance(kMenuReady);
+    Tap("LocalButton");
+    Tap("TwoPlayersButton");
+    Advance(kMatchLoaded);
+  }
+};
 
 TEST_F(GameScenesTest, TheBootstrapLoadsTheMenuAndTheScenesLeadOnToEachOther) {
   Boot();
   EXPECT_EQ(ActiveScene(), "Splash");
   Advance(0.5);
   ASSERT_EQ(ActiveScene(), "Launcher");
-  EXPECT_EQ(Text("Title"), "Launcher");
-  Tap("PlayButton");
-  Frame();
+  StartLocalMatch();
   ASSERT_EQ(ActiveScene(), "GameOffline");
   Frame();
   Back();
@@ -40,11 +52,10 @@ TEST_F(GameScenesTest, TheSessionSurvivesSceneLoadsAsOneInstance) {
   Tap("PauseButton");
   Tap("PausePanel/MenuButton");
   Advance(2);
-  Tap("PlayButton");
-  Advance(1);
+  StartLocalMatch();
   EXPECT_EQ(AdsManager::Instance(), session);
   EXPECT_EQ(session->botSelectedNum, 3);
-  EXPECT_EQ(session->betamount, 250);
+  EXPECT_EQ(session->betamount, 0) << "the menu clears the stake of the match it came back from";
   int sessions = 0;
   for (auto* scene : game_->engine().scenes.LoadedScenes()) {
     std::vector<AdsManager*> found;
@@ -58,8 +69,7 @@ TEST_F(GameScenesTest, EachSceneShowsTheAppliedTheme) {
   Boot("Launcher");
   const auto first = engine::ReadPicture(Screenshot("theme0.png"));
   Prefs().SetInt("BgNum", 5);
-  Tap("PlayButton");
-  Frame();
+  StartLocalMatch();
   const auto second = engine::ReadPicture(Screenshot("theme5.png"));
   ASSERT_TRUE(first && second);
   // The top-left corner is plain background in both scenes.

@@ -1,0 +1,13 @@
+#include "menu/ComputerPlayPanel.h"
+
+#include <array>
+
+#include "economy/AdsManager.h"
+
+void ComputerPlayPanel::ChangeBotSprite(int val) {
+  const std::array ticks{TickEasy, TickHard, TickPro};
+  if (val < 1 || val > static_cast<int>(ticks.size())) return;
+  for (int level = 1; level <= static_cast<int>(ticks.size()); ++level)
+    if (ticks[level - 1]) ticks[level - 1]->SetActive(level == val);
+  if (AdsManager* session = AdsManager::Instance()) session->botSelectedNum = val;
+}

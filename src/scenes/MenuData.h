@@ -1,0 +1,109 @@
+// The menu scene's data: the cities of the online match, the players-online ranges, the
+// computer levels, the local-match seat counts and the panels still to come.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "menu/StakeLevel.h"
+
+namespace scenes::menudata {
+
+inline constexpr std::array<menu::StakeLevel, 11> kCities = {{
+    {500, "500", "Entry Fee: 250"},
+    {1000, "1K", "Entry Fee: 500"},
+    {5000, "5K", "Entry Fee: 2.5K"},
+    {10000, "10K", "Entry Fee: 5K"},
+    {50000, "50K", "Entry Fee: 25K"},
+    {100000, "100K", "Entry Fee: 50K"},
+    {500000, "500K", "Entry Fee: 250K"},
+    {1000000, "1M", "Entry Fee: 500K"},
+    {5000000, "5M", "Entry Fee: 2.5M"},
+    {10000000, "10M", "Entry Fee: 5M"},
+    {50000000, "50M", "Entry Fee: 25M"},
+}};
+
+struct CityCard {
+  std::string_view name;
+  int minimumPlayers;
+  int maximumPlayers;  // excluded
+};
+
+// In the order of kCities: the dearer the table, the fewer the players.
+inline constexpr std::array<CityCard, 11> kCityCards = {{
+    {"Meadowbrook", 18000, 26000},
+    {"Harbourtown", 15000, 22000},
+    {"Copperhill", 12000, 18000},
+    {"Lanternport", 9000, 14000},
+    {"Silverfall", 7000, 11000},
+    {"Emberglen", 5000, 8000},
+    {"Crystal Bay", 3500, 6000},
+    {"Goldcrest", 2400, 4000},
+    {"Starhaven", 1500, 2600},
+    {"Royal Summit", 900, 1600},
+    {"Diamond Keep", 400, 900},
+}};
+
+struct ComputerLevel {
+  int level;
+  std::string_view button;
+  std::string_view caption;
+  std::string_view picture;
+  float x;
+};
+
+inline constexpr std::array<ComputerLevel, 3> kComputerLevels = {{
+    {1, "EasyButton", "Easy", "match/bot/1", -330},
+    {2, "HardButton", "Hard", "match/bot/2", 0},
+    {3, "ProButton", "Pro", "match/bot/3", 330},
+}};
+
+struct SeatChoice {
+  int seats;
+  std::string_view button;
+  std::string_view caption;
+  float y;
+};
+
+inline constexpr std::array<SeatChoice, 3> kSeatChoices = {{
+    {2, "TwoPlayersButton", "2 Players", 200},
+    {3, "ThreePlayersButton", "3 Players", 0},
+    {4, "FourPlayersButton", "4 Players", -200},
+}};
+
+// Panels whose screens come later: each opens from its button, says it is coming and closes.
+enum class ComingKind { kScreen, kPopUp };
+
+struct ComingPanel {
+  std::string_view panel;
+  std::string_view button;
+  std::string_view caption;
+  std::string_view title;
+  std::string_view line;
+  ComingKind kind;
+};
+
+inline constexpr std::array<ComingPanel, 7> kComingPanels = {{
+    {"shoppanel", "ShopButton", "Shop", "Shop", "The shop is on its way.", ComingKind::kScreen},
+    {"SpinWheelPanel", "SpinButton", "Spin", "Spin Wheel", "The spin wheel is on its way.",
+     ComingKind::kPopUp},
+    {"FortuneWheelPanel", "FortuneButton", "Fortune", "Fortune Wheel",
+     "The fortune wheel is on its way.", ComingKind::kPopUp},
+    {"UserProfilePanel", "ProfileButton", "Profile", "Profile", "Your profile is on its way.",
+     ComingKind::kPopUp},
+    {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
+     ComingKind::kPopUp},
+    {"settingpanel", "SettingsButton", "Settings", "Settings", "The settings are on their way.",
+     ComingKind::kScreen},
+    {"TournamentSelectionPanel", "TournamentButton", "Cups", "Tournaments",
+     "Tournaments are on their way.", ComingKind::kScreen},
+}};
+
+// Small buttons along the bottom of the home panel, four to a row.
+inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
+inline constexpr float kSmallButtonGap = 250;
+inline constexpr float kFirstRowY = -560;
+inline constexpr float kRowGap = 150;
+
+}  // namespace scenes::menudata

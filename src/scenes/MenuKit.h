@@ -1,0 +1,34 @@
+// Builders the menu scene's panels share: pictures, panels on a card, small buttons and the
+// close buttons of screens and pop-ups.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+class Launcher;
+
+namespace scenes::menukit {
+
+engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
+                          engine::Vec2 position, engine::Vec2 size);
+// Dark text on the light cards.
+engine::Label& AddInk(engine::GameObject& parent, std::string name, std::string text, float size,
+                      engine::Vec2 position, engine::Vec2 box);
+// An inactive full-canvas panel with a card of `cardSize` in the middle and a title on it.
+engine::GameObject& AddCardPanel(engine::GameObject& parent, std::string name,
+                                 std::string_view title, engine::Vec2 cardSize);
+engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std::string caption,
+                               engine::Vec2 position, engine::Vec2 size,
+                               std::function<void()> onClick);
+// A screen that replaces the home panel: its close button goes back home.
+void AddBackHomeButton(engine::GameObject& panel, Launcher& hub, engine::Vec2 position);
+// A sliding pop-up over the home panel: it gets its slide and a close button that slides it away.
+void MakePopUp(engine::GameObject& panel, Launcher& hub, engine::Vec2 closePosition);
+
+}  // namespace scenes::menukit

@@ -1,0 +1,218 @@
+#include "scenes/MenuScene.h"
+
+#include "art/Palette.h"
+#include "economy/AdsControl.h"
+#include "engine/AudioSource.h"
+#include "engine/Resources.h"
+#include "engine/TextField.h"
+#include "menu/Launcher.h"
+#include "menu/ShowNHidePanel.h"
+#include "menu/SplashLogo.h"
+#include "menu/WelcomeScreen.h"
+#include "scenes/MenuData.h"
+#include "scenes/MenuKit.h"
+#include "scenes/MenuModePanels.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace menukit;
+using namespace menudata;
+
+constexpr engine::Color kHeaderColor{20, 24, 48, 200};
+constexpr engine::Color kBarBack{255, 255, 255, 90};
+
+AudioManager& AddMenuSounds(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateRoot("AudioManager");
+  object.AddComponent<engine::AudioSource>().playOnAwake = false;
+  auto& sounds = object.AddComponent<AudioManager>();
+  sounds.ButtonClick = engine::Resources::LoadClip("sounds/click");
+  sounds.coinsound = engine::Resources::LoadClip("sounds/coins");
+  return sounds;
+}
+
+engine::Label& AddFigure(engine::GameObject& header, std::string name, std::string_view icon,
+                         engine::Color tint, float x) {
+  AddPicture(header, name + "Icon", icon, {x - 95, 0}, {70, 70}).color = tint;
+  engine::Label& figure = AddText(header, std::move(name), "0", 50, {x + 40, 0}, {200, 80});
+  figure.bold = true;
+  figure.color = art::palette::kWhite;
+  return figure;
+}
+
+void AddHeader(engine::GameObject& home, Launcher& hub) {
+  engine::GameObject& header = home.AddChild("Header");
+  header.rect().Place({0.5f, 1}, {0, -110}, {1080, 180});
+  header.AddComponent<engine::Image>().color = kHeaderColor;
+  hub.MenuprofilePic = &AddPicture(header, "ProfilePic", "", {-440, 0}, {140, 140});
+  hub.PlayerRank = &AddFigure(header, "RankText", "ui/ring", art::palette::kGreen, -170);
+  hub.PlayerCoins = &AddFigure(header, "CoinsText", "ui/circle", art::palette::kGold, 130);
+  hub.PlayerGemsMenu = &AddFigure(header, "GemsText", "ui/circle", art::palette::kBlue, 400);
+}
+
+void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
+  AddPicture(home, "Logo", "ui/logo", {0, 560}, {760, 380});
+  AddButton(home, "OnlineButton", "Play Online", {0, 240}, [&hub] { hub.OnlinePlaybtnpressed(); });
+  AddButton(home, "ComputerButton", "Vs Computer", {0, 60}, [&hub] {
+    hub.Modeselectpanel->SetActive(false);
+    hub.computerpanel->SetActive(true);
+  });
+  AddButton(home, "LocalButton", "Pass & Play", {0, -120}, [&hub] {
+    hub.Modeselectpanel->SetActive(false);
+    hub.PlayerSelectorpanel->SetActive(true);
+  });
+  engine::Label& offline =
+      AddText(home, "internetnotconnectedImage", "No internet connection", 40, {0, 345}, {700, 60});
+  offline.color = art::palette::kRed;
+  offline.bold = true;
+  hub.internetnotconnectedImage = &offline.gameObject();
+  offline.gameObject().SetActive(false);
+}
+
+engine::Vec2 SmallButtonAt(int index) {
+  const int column = index % 4;
+  const int row = index / 4;
+  return {(static_cast<float>(column) - 1.5f) * kSmallButtonGap,
+          kFirstRowY - static_cast<float>(row) * kRowGap};
+}
+
+void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
+  int index = 0;
+  for (const ComingPanel& coming : kComingPanels) {
+    engine::GameObject& panel =
+        AddCardPanel(canvas, std::string(coming.panel), coming.title, {900, 900});
+    AddInk(panel, "Coming", std::string(coming.line), 54, {0, 40}, {760, 300});
+    if (coming.kind == ComingKind::kPopUp) {
+      MakePopUp(panel, hub, {0, -300});
+    } else {
+      AddBackHomeButton(panel, hub, {0, -300});
+    }
+    AddSmallButton(home, std::string(coming.button), std::string(coming.caption),
+                   SmallButtonAt(index++), kSmallButtonSize, [&panel, &hub, kind = coming.kind] {
+                     if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
+                     panel.SetActive(true);
+                   });
+    if (coming.panel == "shoppanel") hub.shoppanel = &panel;
+    if (coming.panel == "settingpanel") hub.settingpanel = &panel;
+    if (coming.panel == "TournamentSelectionPanel") hub.TournamentSelectionPanel = &panel;
+    if (coming.panel == "UserProfilePanel") hub.UserProfilePanel = &panel;
+    if (coming.panel == "MusicPanel") hub.MusicPanel = &panel;
+  }
+}
+
+void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
+  engine::GameObject& panel = AddCardPanel(canvas, "LogoutPanel", "Log out?", {900, 700});
+  AddInk(panel, "Line", "Your name and picture are forgotten; your coins stay.", 46, {0, 60},
+         {760, 160});
+  auto& slide = panel.AddComponent<ShowNHidePanel>();
+  hub.shopPanels.push_back(&slide);
+  AddSmallButton(panel, "LogoutYesButton", "Log out", {-180, -180}, {320, 120},
+                 [&hub] { hub.LogOut(); });
+  AddSmallButton(panel, "LogoutNoButton", "Stay", {180, -180}, {320, 120},
+                 [&slide] { slide.Close(); });
+  hub.LogoutPanel = &panel;
+  AddSmallButton(home, "LogoutButton", "Log out",
+                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
+                 [&panel] { panel.SetActive(true); });
+}
+
+engine::GameObject& AddHome(engine::GameObject& canvas, Launcher& hub) {
+  engine::GameObject& home = canvas.AddChild("Modeselectpanel");
+  home.rect().Stretch();
+  hub.Modeselectpanel = &home;
+  AddHeader(home, hub);
+  AddPlayButtons(home, hub);
+  home.SetActive(false);
+  return home;
+}
+
+void AddFreeCoins(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
+                  AudioManager& sounds) {
+  auto& adverts = canvas.AddComponent<AdsControl>();
+  adverts.launcher = &hub;
+  adverts.audiomanger = &sounds;
+  AddSmallButton(home, "FreeCoinsButton", "Free coins",
+                 SmallButtonAt(static_cast<int>(kComingPanels.size())), kSmallButtonSize,
+                 [&adverts] { adverts.ShowRewarded(); });
+}
+
+void AddLoginPanels(engine::GameObject& canvas, Launcher& hub) {
+  engine::GameObject& login = canvas.AddChild("LoginPanel");
+  login.rect().Stretch();
+  AddPicture(login, "Logo", "ui/logo", {0, 380}, {900, 450});
+  AddButton(login, "GuestLoginButton", "Play as Guest", {0, -200},
+            [&hub] { hub.GuestLoginButtonclicked(); });
+  login.SetActive(false);
+  hub.LoginPanel = &login;
+
+  engine::GameObject& name = AddCardPanel(canvas, "namePanel", "Your name", {900, 700});
+  engine::GameObject& fieldObject = name.AddChild("NameField");
+  fieldObject.rect().Place({0.5f, 0.5f}, {0, 40}, {700, 120});
+  fieldObject.AddComponent<engine::Image>().SetSprite("ui/button");
+  auto& field = fieldObject.AddComponent<engine::TextField>();
+  field.characterLimit = 16;
+  field.placeholder().text = "Type your name";
+  hub.nameField = &field;
+  AddButton(name, "ConfirmNameButton", "Let's play", {0, -180}, [&hub] { hub.SavePlayerName(); });
+  hub.namePanel = &name;
+}
+
+void AddWelcome(engine::GameObject& canvas) {
+  engine::GameObject& holder = canvas.AddChild("WelcomeScreen");
+  holder.rect().Place({0.5f, 1}, {0, -330}, {1000, 200});
+  auto& welcome = holder.AddComponent<WelcomeScreen>();
+  engine::GameObject& panel = holder.AddChild("WelcomePanel");
+  panel.rect().Place({0.5f, 0.5f}, {0, 600}, {1000, 200});
+  panel.AddComponent<engine::Image>().SetSprite("ui/panel");
+  welcome.WelcomePanel = &panel;
+  welcome.welcomenameText = &AddInk(panel, "Text", "Welcome", 64, {0, 0}, {940, 150});
+  welcome.welcomenameText->bold = true;
+  panel.SetActive(false);
+}
+
+void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
+  engine::GameObject& screen = canvas.AddChild("splashscreen");
+  screen.rect().Stretch();
+  engine::Image& back = screen.AddComponent<engine::Image>();
+  ShowAppliedTheme(back);
+  auto& loading = screen.AddComponent<SplashLogo>();
+  AddPicture(screen, "Logo", "ui/logo", {0, 250}, {900, 450});
+  engine::Label& text = AddText(screen, "LoadingText", "Loading", 64, {0, -200}, {600, 100});
+  text.bold = true;
+  text.color = art::palette::kWhite;
+  text.outlineColor = art::palette::kInk;
+  text.outlineWidth = 4;
+  loading.LoadingText = &text;
+  AddPicture(screen, "SliderBack", "ui/bar", {0, -320}, {800, 60}).color = kBarBack;
+  engine::Image& bar = AddPicture(screen, "Slider", "ui/bar", {0, -320}, {800, 60});
+  bar.preserveAspect = false;
+  bar.color = art::palette::kGold;
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  bar.fillAmount = 0;
+  loading.slider = &bar;
+  screen.SetActive(false);
+  hub.splashscreen = &screen;
+}
+
+}  // namespace
+
+void BuildLauncher(engine::Scene& scene) {
+  AddSessionObject(scene);
+  AudioManager& sounds = AddMenuSounds(scene);
+  engine::GameObject& canvas = AddCanvas(scene);
+  auto& hub = canvas.AddComponent<Launcher>();
+  hub.stakes = kCities;
+  hub.BgImage = &AddBackground(canvas, "BgImage");
+  engine::GameObject& home = AddHome(canvas, hub);
+  AddFreeCoins(canvas, home, hub, sounds);
+  AddComingPanels(canvas, home, hub);
+  AddLogoutPanel(canvas, home, hub);
+  AddModePanels(canvas, hub, sounds);
+  AddLoginPanels(canvas, hub);
+  AddWelcome(canvas);
+  AddLoadingScreen(canvas, hub);
+}
+
+}  // namespace scenes

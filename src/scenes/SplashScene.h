@@ -1,0 +1,10 @@
+// The "Splash" bootstrap scene: the applied theme and the logo while the menu loads behind them.
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace scenes {
+
+void BuildSplash(engine::Scene& scene);
+
+}  // namespace scenes

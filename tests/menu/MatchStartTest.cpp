@@ -1,0 +1,168 @@
+// Starting matches from the menu: the fees and their checks, one stake per start, the buttons
+// during the wait, the offline refusal, the city selector and the opponent search.
+#include <gtest/gtest.h>
+
+#include "menu/CityDataOnline.h"
+#include "menu/MenuHarness.h"
+
+namespace {
+
+class MatchStartTest : public testsupport::MenuHarness {
+ protected:
+  void OpenCities() {
+    Tap("OnlineButton");
+    Advance(kLoadingScreen);
+  }
+  void StepUp(int times) {
+    for (int i = 0; i < times; ++i) Tap("PlusButton");
+  }
+};
+
+TEST_F(MatchStartTest, TheComputerFeeIsTakenOnlyWhenThereAreEnoughCoins) {
+  const struct {
+    int coins;
+    bool starts;
+  } cases[] = {{5000, true}, {500, true}, {499, false}};
+  for (const auto& c : cases) {
+    BootMenu();
+    SetCoins(c.coins);
+    const int played = Prefs().GetInt("GamesPlayed", 0);
+    Tap("ComputerButton");
+    Tap("HardButton");
+    Tap("ComputerPlayButton");
+    EXPECT_EQ(Coins(), c.starts ? c.coins - 500 : c.coins) << c.coins;
+    EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), played + (c.starts ? 1 : 0)) << c.coins;
+    EXPECT_EQ(IsActive("NotenoughcoinsPanel"), !c.starts) << c.coins;
+    Advance(kMatchStart);
+    EXPECT_EQ(ActiveScene(), c.starts ? "GameOffline" : "Launcher") << c.coins;
+    if (c.starts) {
+      EXPECT_EQ(Session().playercount, 2);
+      EXPECT_TRUE(Session().isbot);
+      EXPECT_FALSE(Session().isOnlinneMode);
+      EXPECT_EQ(Session().botSelectedNum, 2);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(MatchStartTest, ACityIsStakedOnlyWithItsWholeFee) {
+  const struct {
+    int city;
+    int coins;
+    bool staked;
+  } cases[] = {{0, 250, true}, {0, 249, false}, {2, 2500, true}, {2, 2499, false}};
+  for (const auto& c : cases) {
+    BootMenu();
+    SetCoins(c.coins);
+    OpenCities();
+    StepUp(c.city);
+    Tap("BetPlayButton");
+    const int fee = c.staked ? c.coins : 0;
+    EXPECT_EQ(Coins(), c.coins - fee) << c.city << " " << c.coins;
+    EXPECT_EQ(Session().betamount, fee) << c.city << " " << c.coins;
+    EXPECT_EQ(IsActive("FishPanel"), c.staked);
+    TearDown();
+  }
+}
+
+TEST_F(MatchStartTest, APressRepeatedDuringTheWaitStakesOnceAndTheButtonsAreDisabled) {
+  BootMenu();
+  Tap("ComputerButton");
+  Tap("ComputerPlayButton");
+  EXPECT_FALSE(Interactable("ComputerPlayButton"));
+  EXPECT_FALSE(Interactable("EasyButton"));
+  driver_->Tap("ComputerPlayButton");
+  Frame();
+  EXPECT_EQ(Coins(), 4500);
+  EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), 1);
+  TearDown();
+
+  BootMenu();
+  OpenCities();
+  Tap("BetPlayButton");
+  EXPECT_FALSE(Interactable("BetPlayButton"));
+  driver_->Tap("BetPlayButton");
+  Frame();
+  EXPECT_EQ(Coins(), 4500 - 250) << "the fee is taken once per match started";
+}
+
+TEST_F(MatchStartTest, OfflineTheOnlineButtonRefusesAndTakesNothing) {
+  BootMenu(true, true);
+  Tap("OnlineButton");
+  EXPECT_EQ(Text("Toast"), "Connect to the Internet :(");
+  EXPECT_TRUE(IsActive("internetnotconnectedImage"));
+  EXPECT_TRUE(IsActive("Modeselectpanel"));
+  Advance(kLoadingScreen);
+  EXPECT_FALSE(IsActive("OnlinePlaceBetPanel"));
+  EXPECT_EQ(Coins(), 5000);
+  EXPECT_EQ(Session().betamount, 0);
+}
+
+TEST_F(MatchStartTest, TheCitySelectorStaysWithinItsCitiesAndStartsAgainAtTheCheapest) {
+  BootMenu();
+  OpenCities();
+  EXPECT_FALSE(Interactable("MinusButton"));
+  EXPECT_EQ(Text("City0/Prize"), "500");
+  EXPECT_EQ(Text("City0/Fee"), "Entry Fee: 250");
+  StepUp(10);
+  EXPECT_TRUE(IsActive("City10"));
+  EXPECT_EQ(Text("City10/Prize"), "50M");
+  EXPECT_EQ(Text("City10/Fee"), "Entry Fee: 25M");
+  EXPECT_FALSE(Interactable("PlusButton"));
+  Tap("MinusButton");
+  EXPECT_TRUE(Interactable("PlusButton"));
+  EXPECT_TRUE(IsActive("City9"));
+  Back();
+  OpenCities();
+  EXPECT_TRUE(IsActive("City0"));
+  EXPECT_FALSE(IsActive("City9"));
+}
+
+TEST_F(MatchStartTest, AnEmptyPlayersRangeDrawsItsOneValue) {
+  BootMenu();
+  EXPECT_EQ(CityDataOnline::DrawBelow(700, 700), 700);
+  EXPECT_EQ(CityDataOnline::DrawBelow(700, 701), 700);
+}
+
+TEST_F(MatchStartTest, TheSearchInventsAnOpponentMarksTheSessionAndStartsTheMatch) {
+  BootMenu();
+  OpenCities();
+  StepUp(1);
+  Tap("BetPlayButton");
+  Advance(5 + kLoadingScreen);
+  ASSERT_TRUE(IsActive("OnlinePlayerFinderPanel"));
+  EXPECT_EQ(Text("BetAmoutn"), "1K");
+  EXPECT_TRUE(IsActive("SearchAnim2"));
+  Prefs().SetInt("OnlinePlayerNum", -1);
+  Prefs().SetInt("badgeOther", -1);
+  Advance(8.1);
+  EXPECT_FALSE(IsActive("SearchAnim2"));
+  const int badge = Prefs().GetInt("badgeOther", -1);
+  EXPECT_GE(badge, 0);
+  EXPECT_LE(badge, 25);
+  Advance(3);
+  const int opponent = Prefs().GetInt("OnlinePlayerNum", -1);
+  EXPECT_GE(opponent, 0);
+  EXPECT_LE(opponent, 239);
+  EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), 1);
+  EXPECT_TRUE(Session().isOnlinneMode);
+  EXPECT_TRUE(Session().isbot);
+  EXPECT_EQ(Session().playercount, 2);
+  EXPECT_EQ(Session().betamount, 500);
+  EXPECT_EQ(Coins(), 4500);
+  Advance(kMatchStart);
+  EXPECT_EQ(ActiveScene(), "GameOffline");
+}
+
+TEST_F(MatchStartTest, ASecondMenuStartKeepsOneSessionAndTheChosenComputer) {
+  BootMenu();
+  AdsManager* session = AdsManager::Instance();
+  Tap("ComputerButton");
+  Tap("ProButton");
+  game_->engine().scenes.LoadScene("Launcher");
+  Advance(kLoadingScreen);
+  EXPECT_EQ(AdsManager::Instance(), session);
+  EXPECT_EQ(Session().botSelectedNum, 3);
+}
+
+}  // namespace
