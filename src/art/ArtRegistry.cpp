@@ -30,6 +30,7 @@
 #include "art/ThemeCatalog.h"
 #include "art/UiPictures.h"
 #include "art/VectorPicture.h"
+#include "art/WifiPictures.h"
 #include "engine/Resources.h"
 
 namespace art {
@@ -69,6 +70,11 @@ constexpr FixedPicture kFixedPictures[] = {
     {"match/turn", {200, 200}, DrawTurnFrame},
     {"match/seatpanel", {420, 150}, DrawSeatPanel},
     {"match/arrow", {100, 120}, DrawPawnArrow},
+    {"menu/wifion1", {100, 100}, DrawWifiOn<0>},
+    {"menu/wifion2", {100, 100}, DrawWifiOn<1>},
+    {"menu/wifion3", {100, 100}, DrawWifiOn<2>},
+    {"menu/wifion4", {100, 100}, DrawWifiOn<3>},
+    {"menu/wifioff", {100, 100}, DrawWifiOff},
 };
 
 struct FixedSound {

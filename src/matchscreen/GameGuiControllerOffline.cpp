@@ -22,6 +22,7 @@
 #include "platform/Vibration.h"
 #include "record/NumberFormat.h"
 #include "record/PrefKeys.h"
+#include "record/SceneNames.h"
 #include "record/Wallet.h"
 
 namespace {
@@ -35,8 +36,6 @@ constexpr int kWinsPerSpin = 3;
 constexpr int kOpponentSets = 20;  // the simulated opponent wears one of the first 20 sets
 constexpr const char* kYouWon = "You Won";
 constexpr const char* kYouLose = "You Lose";
-constexpr const char* kMatchScene = "GameOffline";
-constexpr const char* kStartScene = "Splash";
 constexpr engine::Vec2 kScreenMiddle{540, 960};
 
 // Short prize labels for the entry fees of the city table; other fees show the full figure.
@@ -343,7 +342,7 @@ void GameGuiControllerOffline::Restart() {
   }
   SetTimeScale(1);
   SetActive(PausePanel, false);
-  StartCoroutine(LoadScene(kMatchScene));
+  StartCoroutine(LoadScene(std::string(record::kGameOffline)));
 }
 
 void GameGuiControllerOffline::LoadMainMenu() {
@@ -367,7 +366,7 @@ void GameGuiControllerOffline::LoadMainMenuOnline() {
   }
   SetTimeScale(1);
   SetActive(PausePanel, false);
-  StartCoroutine(LoadScene(kStartScene));
+  StartCoroutine(LoadScene(std::string(record::kSplash)));
 }
 
 void GameGuiControllerOffline::LoadMainMenuOffline() {
@@ -375,7 +374,7 @@ void GameGuiControllerOffline::LoadMainMenuOffline() {
     ads->HideBannerTop();
     ads->HideAdaptiveBannerTop();
   }
-  StartCoroutine(LoadScene(kStartScene));
+  StartCoroutine(LoadScene(std::string(record::kSplash)));
 }
 
 engine::Routine GameGuiControllerOffline::LoadScene(std::string scene) {

@@ -19,8 +19,8 @@
 #include "platform/Vibration.h"
 #include "record/NumberFormat.h"
 #include "record/PrefKeys.h"
-#include "scenes/SceneNames.h"
-#include "scenes/ThemePicture.h"
+#include "record/SceneNames.h"
+#include "record/ThemePicture.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ void Launcher::LoadSceneAsync(std::string_view scene) {
 }
 
 engine::Routine Launcher::LoadBackground() {
-  auto request = engine::Resources::LoadSpriteAsync(scenes::ThemePicturePath(engine::Prefs()));
+  auto request = engine::Resources::LoadSpriteAsync(record::ThemePicturePath(engine::Prefs()));
   while (!request->isDone) co_await engine::NextFrame{};
   if (!request->asset || !BgImage) co_return;
   BackgroundImageFromResources = request->asset;
@@ -250,7 +250,7 @@ void Launcher::LogOut() {
   record::Set(store, record::kAppliedAvatar, -1);
   SetShown(LogoutPanel, false);
   SetShown(Modeselectpanel, false);
-  ShowLoadingScreenFor(scenes::kLauncher);
+  ShowLoadingScreenFor(record::kLauncher);
 }
 
 void Launcher::Quit() { engine::App().Quit(); }
@@ -287,7 +287,7 @@ engine::Routine Launcher::HandOver(std::vector<engine::GameObject*> hide,
 
 void Launcher::StartMatchAfterWait(engine::GameObject* selector) {
   StartCoroutine(HandOver({selector, FishPanel, Modeselectpanel},
-                          [this] { ShowLoadingScreenFor(scenes::kGameOffline); }));
+                          [this] { ShowLoadingScreenFor(record::kGameOffline); }));
 }
 
 void Launcher::PlayerSelectorOffline(int val) {

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "menu/BackgroundSceneLoad.h"
 #include "record/PrefKeys.h"
-#include "scenes/SceneNames.h"
-#include "scenes/ThemePicture.h"
+#include "record/SceneNames.h"
+#include "record/ThemePicture.h"
 
 void LoadSceneAsynSplash::Start() {
   StartCoroutine(LoadTheme());
@@ -12,7 +12,7 @@ void LoadSceneAsynSplash::Start() {
 }
 
 engine::Routine LoadSceneAsynSplash::LoadTheme() {
-  auto request = engine::Resources::LoadSpriteAsync(scenes::ThemePicturePath(engine::Prefs()));
+  auto request = engine::Resources::LoadSpriteAsync(record::ThemePicturePath(engine::Prefs()));
   while (!request->isDone) co_await engine::NextFrame{};
   if (!request->asset) co_return;
   resource = request->asset;
@@ -22,5 +22,5 @@ engine::Routine LoadSceneAsynSplash::LoadTheme() {
 }
 
 engine::Routine LoadSceneAsynSplash::LoadMenu() {
-  return menu::LoadSceneInBackground(std::string(scenes::kLauncher));
+  return menu::LoadSceneInBackground(std::string(record::kLauncher));
 }

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
 #include "record/PrefKeys.h"
-#include "scenes/SceneNames.h"
+#include "record/SceneNames.h"
 
 namespace {
 constexpr double kOpponentPictureDelay = 1.5;
@@ -64,6 +64,6 @@ void PlayerFinder::HandOver(int opponent) {
     session->isbot = true;
     session->isOnlinneMode = true;
   }
-  if (launcher) launcher->ShowLoadingScreenFor(scenes::kGameOffline);
+  if (launcher) launcher->ShowLoadingScreenFor(record::kGameOffline);
   if (thispanel) thispanel->SetActive(false);
 }

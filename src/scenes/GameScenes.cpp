@@ -3,14 +3,14 @@
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
-#include "scenes/SceneNames.h"
+#include "record/SceneNames.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-  scenes.Register(std::string(kSplash), BuildSplash);
-  scenes.Register(std::string(kLauncher), BuildLauncher);
-  scenes.Register(std::string(kGameOffline), BuildGameOffline);
+  scenes.Register(std::string(record::kSplash), BuildSplash);
+  scenes.Register(std::string(record::kLauncher), BuildLauncher);
+  scenes.Register(std::string(record::kGameOffline), BuildGameOffline);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/TextField.h"
 #include "menu/Launcher.h"
+#include "menu/OnilneButtonWifi.h"
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/WelcomeScreen.h"
@@ -52,9 +53,26 @@ void AddHeader(engine::GameObject& home, Launcher& hub) {
   hub.PlayerGemsMenu = &AddFigure(header, "GemsText", "ui/circle", art::palette::kBlue, 400);
 }
 
+constexpr engine::Color kWifiInk = engine::Color::Rgb(0x4a2f00);
+
+// The connectivity icon at the online button's left end; it sets up inactive so it starts with
+// its picture slot.
+void AddWifiIcon(engine::GameObject& button) {
+  engine::GameObject& icon = button.AddChild("Wifi");
+  icon.SetActive(false);
+  icon.rect().Place({0.5f, 0.5f}, {-232, 4}, {68, 68});
+  auto& image = icon.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.color = kWifiInk;  // the art is white; the button's ink reads on its yellow
+  icon.AddComponent<OnilneButtonWifi>().wifiimage = &image;
+  icon.SetActive(true);
+}
+
 void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
   AddPicture(home, "Logo", "ui/logo", {0, 560}, {760, 380});
-  AddButton(home, "OnlineButton", "Play Online", {0, 240}, [&hub] { hub.OnlinePlaybtnpressed(); });
+  engine::Button& online = AddButton(home, "OnlineButton", "Play Online", {0, 240},
+                                     [&hub] { hub.OnlinePlaybtnpressed(); });
+  AddWifiIcon(online.gameObject());
   AddButton(home, "ComputerButton", "Vs Computer", {0, 60}, [&hub] {
     hub.Modeselectpanel->SetActive(false);
     hub.computerpanel->SetActive(true);

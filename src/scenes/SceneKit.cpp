@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
-#include "scenes/ThemePicture.h"
+#include "record/ThemePicture.h"
 
 namespace scenes {
 
@@ -34,7 +34,7 @@ engine::Image& AddBackground(engine::GameObject& parent, std::string name) {
   return image;
 }
 
-void ShowAppliedTheme(engine::Image& image) { image.SetSprite(ThemePicturePath(engine::Prefs())); }
+void ShowAppliedTheme(engine::Image& image) { image.SetSprite(record::ThemePicturePath(engine::Prefs())); }
 
 engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size) {

@@ -1,11 +1,11 @@
-#include "scenes/ThemePicture.h"
+#include "record/ThemePicture.h"
 
 #include "record/PrefKeys.h"
 
-namespace scenes {
+namespace record {
 
 std::string ThemePicturePath(const engine::PreferenceStore& store) {
   return record::Numbered(kThemePicturePrefix, record::Get(store, record::kBgNum));
 }
 
-}  // namespace scenes
+}  // namespace record

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-namespace scenes {
+namespace record {
 
 inline constexpr std::string_view kSplash = "Splash";
 inline constexpr std::string_view kLauncher = "Launcher";
 inline constexpr std::string_view kGameOffline = "GameOffline";
 
-}  // namespace scenes
+}  // namespace record

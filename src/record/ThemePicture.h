@@ -5,10 +5,10 @@
 
 #include "engine/PreferenceStore.h"
 
-namespace scenes {
+namespace record {
 
 inline constexpr std::string_view kThemePicturePrefix = "shop/Themes/Selected/";
 
 std::string ThemePicturePath(const engine::PreferenceStore& store);
 
-}  // namespace scenes
+}  // namespace record
