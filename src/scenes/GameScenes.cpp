@@ -1,9 +1,9 @@
 #include "scenes/GameScenes.h"
 
+#include "record/SceneNames.h"
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
-#include "record/SceneNames.h"
 
 namespace scenes {
 

@@ -21,24 +21,6 @@ constexpr engine::Color kDim{12, 16, 36, 170};
 constexpr engine::Vec2 kCardSize{900, 1180};
 constexpr engine::Vec2 kSmallButton{380, 130};
 
-engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string_view picture,
-                        engine::Vec2 position, engine::Vec2 size) {
-  engine::GameObject& object = parent.AddChild(std::move(name));
-  object.rect().Place({0.5f, 0.5f}, position, size);
-  auto& image = object.AddComponent<engine::Image>();
-  if (!picture.empty()) image.SetSprite(picture);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-engine::Label& AddInkText(engine::GameObject& parent, std::string name, std::string text,
-                          float size, engine::Vec2 position, engine::Vec2 box) {
-  engine::Label& label = AddText(parent, std::move(name), std::move(text), size, position, box);
-  label.color = art::palette::kInk;
-  return label;
-}
-
 engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std::string caption,
                                engine::Vec2 position, std::function<void()> onClick) {
   engine::Button& button =
@@ -55,7 +37,7 @@ engine::GameObject& AddModal(engine::GameObject& canvas, std::string name, engin
   engine::GameObject& modal = canvas.AddChild(std::move(name));
   modal.rect().Stretch();
   modal.AddComponent<engine::Image>().color = kDim;
-  engine::Image& card = AddImage(modal, "Card", "ui/panel", {0, 0}, cardSize);
+  engine::Image& card = AddPicture(modal, "Card", "ui/panel", {0, 0}, cardSize);
   card.preserveAspect = false;
   card.raycastTarget = true;
   modal.SetActive(false);
@@ -64,7 +46,7 @@ engine::GameObject& AddModal(engine::GameObject& canvas, std::string name, engin
 
 void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   engine::GameObject& panel = AddModal(canvas, "PausePanel", {760, 820});
-  AddInkText(panel, "Title", "Paused", 96, {0, 270}, {700, 140}).bold = true;
+  AddInk(panel, "Title", "Paused", 96, {0, 270}, {700, 140}).bold = true;
   AddButton(panel, "ResumeButton", "Resume", {0, 90}, [&gui] { gui.Resume(); });
   gui.RestartButton = &AddButton(panel, "RestartButton", "Restart", {0, -90}, [&gui] {
                          gui.Restart();
@@ -75,9 +57,8 @@ void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
 
 void AddOnlineQuitPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   engine::GameObject& panel = AddModal(canvas, "OnlineQuitPanel", {860, 640});
-  AddInkText(panel, "Title", "Leave the match?", 72, {0, 190}, {800, 110}).bold = true;
-  AddInkText(panel, "Text", "Your opponent wins and the entry fee is lost.", 44, {0, 60},
-             {780, 130});
+  AddInk(panel, "Title", "Leave the match?", 72, {0, 190}, {800, 110}).bold = true;
+  AddInk(panel, "Text", "Your opponent wins and the entry fee is lost.", 44, {0, 60}, {780, 130});
   AddSmallButton(panel, "ConfirmQuitButton", "Leave", {-200, -170},
                  [&gui] { gui.LoadMainMenuOnline(); });
   AddSmallButton(panel, "CancelQuitButton", "Stay", {200, -170},
@@ -91,22 +72,22 @@ FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline&
   engine::GameObject& panel = AddModal(canvas, name, kCardSize);
   FinishPanel finish;
   finish.panel = &panel;
-  engine::Label& status = AddInkText(panel, statusName, "", 110, {0, 480}, {820, 150});
+  engine::Label& status = AddInk(panel, statusName, "", 110, {0, 480}, {820, 150});
   status.bold = true;
   status.outlineColor = art::palette::kWhite;
   status.outlineWidth = 4;
   finish.winstatus = &status;
-  AddImage(panel, "Crown", "shop/Badges/25", {0, 345}, {100, 100});
-  finish.winnerImage = &AddImage(panel, std::string("WinnerImage") + suffix, "Profile_images/user",
-                                 {0, 215}, {240, 240});
+  AddPicture(panel, "Crown", "shop/Badges/25", {0, 345}, {100, 100});
+  finish.winnerImage = &AddPicture(panel, std::string("WinnerImage") + suffix,
+                                   "Profile_images/user", {0, 215}, {240, 240});
   finish.winnerName =
-      &AddInkText(panel, std::string("WinnerName") + suffix, "", 60, {0, 65}, {800, 90});
+      &AddInk(panel, std::string("WinnerName") + suffix, "", 60, {0, 65}, {800, 90});
   finish.winnerName->bold = true;
-  AddInkText(panel, "Versus", "beat", 40, {0, 0}, {300, 60});
-  finish.looserImage = &AddImage(panel, std::string("LooserImage") + suffix, "Profile_images/user",
-                                 {-170, -95}, {130, 130});
+  AddInk(panel, "Versus", "beat", 40, {0, 0}, {300, 60});
+  finish.looserImage = &AddPicture(panel, std::string("LooserImage") + suffix,
+                                   "Profile_images/user", {-170, -95}, {130, 130});
   finish.looserName =
-      &AddInkText(panel, std::string("LooserName") + suffix, "", 48, {90, -95}, {460, 80});
+      &AddInk(panel, std::string("LooserName") + suffix, "", 48, {90, -95}, {460, 80});
   AddSmallButton(panel, "ShareButton", "Share", {-200, -465},
                  [&gui] { gui.shareFromFinishscreen(); });
   AddSmallButton(panel, "MenuButton", "Menu", {200, -465}, [&gui] { gui.LoadMainMenu(); });
@@ -115,10 +96,9 @@ FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline&
 
 // The prize of the finish panels: one line, shown over whichever panel is open.
 void AddFinishPrize(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
-  engine::Label& amount =
-      AddInkText(canvas, "WinnerBetCoinsonline", "0", 72, {30, -205}, {420, 110});
+  engine::Label& amount = AddInk(canvas, "WinnerBetCoinsonline", "0", 72, {30, -205}, {420, 110});
   amount.bold = true;
-  AddImage(amount.gameObject(), "Coin", "ui/circle", {-230, 0}, {80, 80}).color =
+  AddPicture(amount.gameObject(), "Coin", "ui/circle", {-230, 0}, {80, 80}).color =
       art::palette::kGold;
   amount.gameObject().SetActive(false);
   gui.WinnerBetCoinsonline = &amount;
@@ -164,7 +144,7 @@ void AddMatchPanels(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   AddPausePanel(canvas, gui);
   AddOnlineQuitPanel(canvas, gui);
   // The theme over everything until the match is dressed, then it fades away.
-  engine::Image& splash = AddImage(canvas, "splashimage", "", {0, 0}, {1080, 1920});
+  engine::Image& splash = AddPicture(canvas, "splashimage", "", {0, 0}, {1080, 1920});
   splash.preserveAspect = false;
   gui.splashimage = &splash;
 }

@@ -13,6 +13,7 @@
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/MarkerPulse.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
@@ -33,17 +34,6 @@ engine::Vec2 SeatPosition(int seat) {
 
 // The die faces the middle of the screen, the picture the edge.
 float TowardsEdge(int seat) { return seat <= 2 ? -1.0f : 1.0f; }
-
-engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
-                          engine::Vec2 position, engine::Vec2 size) {
-  engine::GameObject& object = parent.AddChild(std::move(name));
-  object.rect().Place({0.5f, 0.5f}, position, size);
-  auto& image = object.AddComponent<engine::Image>();
-  image.SetSprite(picture);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
 
 engine::AnimatorState RollState() {
   engine::AnimatorState roll(kRollSeconds, true);

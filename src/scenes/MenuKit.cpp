@@ -12,24 +12,6 @@ constexpr engine::Color kDim{12, 16, 36, 190};
 constexpr engine::Vec2 kCloseSize{300, 120};
 }  // namespace
 
-engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
-                          engine::Vec2 position, engine::Vec2 size) {
-  engine::GameObject& object = parent.AddChild(std::move(name));
-  object.rect().Place({0.5f, 0.5f}, position, size);
-  auto& image = object.AddComponent<engine::Image>();
-  if (!picture.empty()) image.SetSprite(picture);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-engine::Label& AddInk(engine::GameObject& parent, std::string name, std::string text, float size,
-                      engine::Vec2 position, engine::Vec2 box) {
-  engine::Label& label = AddText(parent, std::move(name), std::move(text), size, position, box);
-  label.color = art::palette::kInk;
-  return label;
-}
-
 engine::GameObject& AddCardPanel(engine::GameObject& parent, std::string name,
                                  std::string_view title, engine::Vec2 cardSize) {
   engine::GameObject& panel = parent.AddChild(std::move(name));

@@ -15,11 +15,6 @@ class Launcher;
 
 namespace scenes::menukit {
 
-engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
-                          engine::Vec2 position, engine::Vec2 size);
-// Dark text on the light cards.
-engine::Label& AddInk(engine::GameObject& parent, std::string name, std::string text, float size,
-                      engine::Vec2 position, engine::Vec2 box);
 // An inactive full-canvas panel with a card of `cardSize` in the middle and a title on it.
 engine::GameObject& AddCardPanel(engine::GameObject& parent, std::string name,
                                  std::string_view title, engine::Vec2 cardSize);

@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "art/Palette.h"
 #include "economy/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -15,10 +16,13 @@ constexpr engine::Vec2 kButtonSize{560, 150};
 }  // namespace
 
 void BackKeyLoads::Update() {
-  if (engine::CurrentInput().GetKeyDown(engine::Key::Back)) engine::Engine::Get().scenes.LoadScene(scene_);
+  if (engine::CurrentInput().GetKeyDown(engine::Key::Back))
+    engine::Engine::Get().scenes.LoadScene(scene_);
 }
 
-void AddSessionObject(engine::Scene& scene) { scene.CreateRoot("AdsManager").AddComponent<AdsManager>(); }
+void AddSessionObject(engine::Scene& scene) {
+  scene.CreateRoot("AdsManager").AddComponent<AdsManager>();
+}
 
 engine::GameObject& AddCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = scene.CreateRoot("Canvas");
@@ -34,10 +38,12 @@ engine::Image& AddBackground(engine::GameObject& parent, std::string name) {
   return image;
 }
 
-void ShowAppliedTheme(engine::Image& image) { image.SetSprite(record::ThemePicturePath(engine::Prefs())); }
+void ShowAppliedTheme(engine::Image& image) {
+  image.SetSprite(record::ThemePicturePath(engine::Prefs()));
+}
 
-engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
-                       engine::Vec2 position, engine::Vec2 size) {
+engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text,
+                       float fontSize, engine::Vec2 position, engine::Vec2 size) {
   engine::GameObject& object = parent.AddChild(std::move(name));
   object.rect().Place({0.5f, 0.5f}, position, size);
   auto& label = object.AddComponent<engine::Label>(std::move(text), fontSize);
@@ -46,8 +52,8 @@ engine::Label& AddText(engine::GameObject& parent, std::string name, std::string
   return label;
 }
 
-engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
-                          std::function<void()> onClick) {
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, std::function<void()> onClick) {
   engine::GameObject& object = parent.AddChild(std::move(name));
   object.rect().Place({0.5f, 0.5f}, position, kButtonSize);
   auto& face = object.AddComponent<engine::Image>();
@@ -59,6 +65,24 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
   text.bold = true;
   text.color = kButtonTextColor;
   return button;
+}
+
+engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
+                          engine::Vec2 position, engine::Vec2 size) {
+  engine::GameObject& object = parent.AddChild(std::move(name));
+  object.rect().Place({0.5f, 0.5f}, position, size);
+  auto& image = object.AddComponent<engine::Image>();
+  if (!picture.empty()) image.SetSprite(picture);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Label& AddInk(engine::GameObject& parent, std::string name, std::string text, float size,
+                      engine::Vec2 position, engine::Vec2 box) {
+  engine::Label& label = AddText(parent, std::move(name), std::move(text), size, position, box);
+  label.color = art::palette::kInk;
+  return label;
 }
 
 }  // namespace scenes

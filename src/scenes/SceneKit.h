@@ -34,9 +34,16 @@ engine::GameObject& AddCanvas(engine::Scene& scene);
 engine::Image& AddBackground(engine::GameObject& parent, std::string name);
 // Shows the applied theme's picture; a theme with no picture leaves the image as it was.
 void ShowAppliedTheme(engine::Image& image);
-engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
-                       engine::Vec2 position, engine::Vec2 size);
-engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption, engine::Vec2 position,
-                          std::function<void()> onClick);
+engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text,
+                       float fontSize, engine::Vec2 position, engine::Vec2 size);
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, std::function<void()> onClick);
+
+// A picture at a position, keeping its aspect, that lets taps through.
+engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
+                          engine::Vec2 position, engine::Vec2 size);
+// Dark text on the light cards.
+engine::Label& AddInk(engine::GameObject& parent, std::string name, std::string text, float size,
+                      engine::Vec2 position, engine::Vec2 box);
 
 }  // namespace scenes
