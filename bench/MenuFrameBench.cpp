@@ -2,52 +2,31 @@
 // home panel, its players counters running, drawn into the 540 x 960 software renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
+#include "HeadlessGame.h"
 #include "app/Driver.h"
-#include "app/Game.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
 
 void BM_MenuFrame(benchmark::State& state) {
-  std::string folder =
-      (std::filesystem::temp_directory_path() / "pawnvale-bench-menu-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
   app::GameOptions options;
-  options.headless = true;
-  options.dataDir = folder;
   options.seed = 7;
   options.startScene = "Launcher";
-  {
-    auto boot = app::Game::Boot(options);
-    if (!boot.game) {
-      state.SkipWithError(boot.error.c_str());
-      return;
-    }
-    app::Game& game = *boot.game;
-    app::Driver driver(game);
-    game.engine().prefs().SetString("PlayerName", "Bench");
-    driver.Advance(15);  // past the loading screen, onto the home panel
-    if (!driver.Tap("OnlineButton").empty()) {
-      state.SkipWithError("no online button");
-      return;
-    }
-    driver.Advance(15);  // the selector opens through the loading screen
-    for (int frame = 0; frame < 30; ++frame) {
-      game.Step(1.0 / 60);
-      game.DrawFrame();
-    }
-    for (auto _ : state) {
-      game.Step(1.0 / 60);
-      game.DrawFrame();
-    }
+  bench::HeadlessGame headless(options);
+  if (!headless.game()) {
+    state.SkipWithError(headless.error().c_str());
+    return;
   }
-  std::filesystem::remove_all(folder);
+  app::Driver driver(*headless.game());
+  headless.game()->engine().prefs().SetString("PlayerName", "Bench");
+  driver.Advance(15);  // past the loading screen, onto the home panel
+  if (!driver.Tap("OnlineButton").empty()) {
+    state.SkipWithError("no online button");
+    return;
+  }
+  driver.Advance(15);  // the selector opens through the loading screen
+  for (int frame = 0; frame < 30; ++frame) headless.DrawnFrame();
+  for (auto _ : state) headless.DrawnFrame();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,0 +1,51 @@
+// The real game booted headless on a temporary data folder, for benchmarks of whole frames.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+
+namespace bench {
+
+class HeadlessGame {
+ public:
+  // Boots with `options` (headless and the data folder are filled in); check error() after.
+  explicit HeadlessGame(app::GameOptions options) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "pawnvale-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+      error_ = "no temporary folder";
+      return;
+    }
+    folder_ = folder;
+    options.headless = true;
+    options.dataDir = folder_;
+    auto boot = app::Game::Boot(options);
+    game_ = std::move(boot.game);
+    error_ = boot.error;
+  }
+  ~HeadlessGame() {
+    game_.reset();
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  app::Game* game() { return game_.get(); }
+  const std::string& error() const { return error_; }
+
+  // One frame of game time at 60 frames a second, drawn.
+  void DrawnFrame() {
+    game_->Step(1.0 / 60);
+    game_->DrawFrame();
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<app::Game> game_;
+  std::string error_;
+};
+
+}  // namespace bench
