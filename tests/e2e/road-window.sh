@@ -2,8 +2,9 @@
 # The road of an online match in a real window under Xvfb, driven by xdotool clicks as a new
 # player takes it: name, online table, search, the match (auto-play plays it), the finish panel,
 # back to the menu. --fast runs game time ahead of the clock, so every screen that waits for the
-# player is reached within a moment and stays until the next click. A screenshot per stage; with
-# a third argument they are kept in that folder.
+# player is reached within a moment and stays until the next click (ctest runs it alone, so the
+# machine is not busy elsewhere). A screenshot per stage; with a third argument they are kept in
+# that folder.
 #   road-window.sh GAME CLOSE-WINDOW [SHOTS-FOLDER]
 set -euo pipefail
 game=$1
@@ -30,7 +31,7 @@ prefs() { sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key='
 
 start_game --fast --seed 2
 wait_for 20 log_has 'scene "Launcher" is active' || fail "the menu never started"
-stage 1-login 2
+stage 1-login 3
 click_canvas "${guest_login[@]}"
 stage 2-name 1
 click_canvas "${name_field[@]}"
@@ -39,7 +40,7 @@ click_canvas "${confirm_name[@]}"
 stage 3-home 1
 [ "$(prefs PlayerName)" = "Ada" ] || fail "the name was not stored"
 click_canvas "${online_button[@]}"
-stage 4-tables 2
+stage 4-tables 3
 click_canvas "${bet_play[@]}"
 wait_for 30 log_has 'scene "GameOffline" is active' || fail "the search never led to the match"
 [ "$(prefs Coins)" = "4750" ] || fail "the entry fee was not taken once: coins $(prefs Coins)"
