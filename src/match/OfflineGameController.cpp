@@ -28,8 +28,6 @@ constexpr float kOpponentThrowMin = 0.5f, kOpponentThrowMax = 5.0f;
 constexpr float kOpponentDecisionMin = 0.5f, kOpponentDecisionMax = 4.0f;
 constexpr int kSimulatedSeat = 3;
 
-engine::PreferenceStore& Prefs() { return engine::Engine::Get().prefs(); }
-
 float RandomSeconds(float min, float max) { return engine::Engine::Get().random.Range(min, max); }
 
 bool ValidSkin(int skin) { return skin >= 1 && skin <= OfflineGameController::kDiceSkins; }
@@ -56,7 +54,7 @@ int PreviousSeat(int TotalPlayers, int seat) {
 
 void OfflineGameController::Start() {
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
-  if (myPlayerName) myPlayerName->text = record::Get(Prefs(), record::kPlayerName);
+  if (myPlayerName) myPlayerName->text = record::Get(engine::Prefs(), record::kPlayerName);
   rand = engine::Engine::Get().random.Range(1, kDiceSkins);
   ReadSession();
   startGame();
@@ -131,7 +129,7 @@ void OfflineGameController::ShowTurn(int seat) {
   SetActive(TurnMarkers[seat - 1], true);
   if (audiomanager) audiomanager->TurnChange();
   const bool vibrates = seat == 1 || seat == 2;
-  if (vibrates && record::Get(Prefs(), record::kPlayerVibration) == 1)
+  if (vibrates && record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
     platform::Vibration::Get().Vibrate();
 }
 
@@ -164,7 +162,8 @@ engine::Routine OfflineGameController::OnlinePlayerDiceRoll(int val) {
 }
 
 int OfflineGameController::SkinOfSeatToAct() const {
-  if (state.PlayerTurnNum == 1 || !isOnlinneMode) return record::Get(Prefs(), record::kDiceNum);
+  if (state.PlayerTurnNum == 1 || !isOnlinneMode)
+    return record::Get(engine::Prefs(), record::kDiceNum);
   return rand;
 }
 
@@ -177,7 +176,7 @@ void OfflineGameController::RollDice(int val) {
   timer_ = 0;
 
   if (Dice[val]) Dice[val]->interactable = false;
-  record::Set(Prefs(), record::kPlayerdicenum, val);
+  record::Set(engine::Prefs(), record::kPlayerdicenum, val);
   if (DiceFaceImage[val]) DiceFaceImage[val]->gameObject().SetActive(false);
   SetActive(TurnMarkers[val], false);
   const int skin = SkinOfSeatToAct();
@@ -361,7 +360,7 @@ void OfflineGameController::myautoplay() {
 }
 
 void OfflineGameController::ApplyDiceSkins() {
-  const int own = record::Get(Prefs(), record::kDiceNum);
+  const int own = record::Get(engine::Prefs(), record::kDiceNum);
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
     engine::Image* face = DiceFaceImage[seat - 1];
     const int skin = SimulatedSeat(seat) ? rand : own;
@@ -386,7 +385,8 @@ void OfflineGameController::DressOpponent() {
 
 size_t OfflineGameController::OpponentEntry() const {
   if (isOnlinneMode)
-    return ListIndex(record::Get(Prefs(), record::kOnlinePlayerNum), OtherPlayerName.size());
+    return ListIndex(record::Get(engine::Prefs(), record::kOnlinePlayerNum),
+                     OtherPlayerName.size());
   const AdsManager* session = AdsManager::Instance();
   return ListIndex(session ? session->botSelectedNum - 1 : 0, botnames.size());
 }

@@ -2,18 +2,16 @@
 #include "match/PawnController.h"
 
 #include <array>
-#include <filesystem>
 
 #include "economy/AdsManager.h"
-#include "engine/Application.h"
 #include "engine/Button.h"
-#include "engine/PictureFile.h"
 #include "engine/TweenManager.h"
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/SeatColours.h"
 #include "matchscreen/AudioManager.h"
 #include "platform/Vibration.h"
+#include "record/PlayerPicture.h"
 
 namespace {
 
@@ -140,17 +138,12 @@ engine::Routine PawnController::Killpawnandmoveit(PawnController* obj,
 }
 
 void PawnController::setProfilePic(engine::Image& image) {
-  const std::filesystem::path folder = engine::App().persistentDataPath();
-  std::error_code error;
-  if (!std::filesystem::exists(folder / "Profilepic.jpg", error)) return;
-  LoadSprite((folder / "Profilepic.jpg").string(), &image);
+  if (const auto gallery = record::GalleryPicture()) LoadSprite(gallery->string(), &image);
 }
 
 engine::SpritePtr PawnController::LoadSprite(const std::string& path, engine::Image* image) {
   if (path.empty()) return nullptr;
-  std::optional<engine::Bitmap> picture = engine::ReadPicture(path);
-  if (!picture) return nullptr;
-  engine::SpritePtr sprite = engine::Sprite::FromBitmap(path, std::move(*picture));
-  if (image) image->sprite = sprite;
+  engine::SpritePtr sprite = record::ReadPictureSprite(path);
+  if (sprite && image) image->sprite = sprite;
   return sprite;
 }

@@ -21,6 +21,7 @@
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
 #include "record/NumberFormat.h"
+#include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
 #include "record/Wallet.h"
@@ -44,8 +45,6 @@ const std::map<int, const char*> kPrizeLabels = {
     {50000, "100K"}, {250000, "500K"}, {500000, "1M"}, {2500000, "5M"}, {5000000, "10M"},
 };
 
-engine::PreferenceStore& Prefs() { return engine::Engine::Get().prefs(); }
-
 AdsManager* Session() { return AdsManager::Instance(); }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -58,6 +57,14 @@ void SetText(engine::Label* label, const std::string& text) {
 
 void SetPicture(engine::Image* image, const std::string& path) {
   if (image && !path.empty()) image->SetSprite(path);
+}
+
+// The player's gallery picture on a finish panel; without one the panel keeps its picture.
+void ShowGalleryPicture(engine::Image* image) {
+  if (!image) return;
+  if (const auto gallery = record::GalleryPicture()) {
+    if (engine::SpritePtr picture = record::ReadPictureSprite(*gallery)) image->sprite = picture;
+  }
 }
 
 std::string PrizeText() {
@@ -112,12 +119,12 @@ void GameGuiControllerOffline::ShowPrizeBanner() {
 
 void GameGuiControllerOffline::setbackgroundNBaord() {
   StartCoroutine(LoadTheme());
-  SetPicture(BoardImage,
-             record::Numbered("shop/Boards/Boards/", record::Get(Prefs(), record::kBoardNum)));
+  SetPicture(BoardImage, record::Numbered("shop/Boards/Boards/",
+                                          record::Get(engine::Prefs(), record::kBoardNum)));
 }
 
 engine::Routine GameGuiControllerOffline::LoadTheme() {
-  const int theme = record::Get(Prefs(), record::kBgNum);
+  const int theme = record::Get(engine::Prefs(), record::kBgNum);
   auto request =
       engine::Resources::LoadSpriteAsync(record::Numbered("shop/Themes/Selected/", theme));
   while (!request->isDone) co_await engine::NextFrame{};
@@ -138,14 +145,11 @@ engine::Routine GameGuiControllerOffline::HideSplash() {
 }
 
 void GameGuiControllerOffline::setProfilePic() {
-  const std::filesystem::path picture = engine::App().persistentDataPath() / "Profilepic.jpg";
-  std::error_code error;
-  if (std::filesystem::exists(picture, error)) {
-    LoadSprite(picture.string());
+  if (const auto gallery = record::GalleryPicture()) {
+    LoadSprite(gallery->string());
     return;
   }
-  const int avatar = record::Get(Prefs(), record::kAppliedAvatar);
-  SetPicture(MyProfie, avatar == -1 ? "Profile_images/user" : record::Numbered("Avatars/", avatar));
+  SetPicture(MyProfie, record::BuiltInPlayerPicture(engine::Prefs()));
 }
 
 void GameGuiControllerOffline::LoadSprite(const std::string& path) {
@@ -153,7 +157,7 @@ void GameGuiControllerOffline::LoadSprite(const std::string& path) {
 }
 
 void GameGuiControllerOffline::setPins() {
-  const int applied = record::Get(Prefs(), record::kPawnNum);
+  const int applied = record::Get(engine::Prefs(), record::kPawnNum);
   if (applied >= 0 && applied < kPawnSets) {
     const PawnSet& set = Pins[applied];
     const std::array<const std::vector<engine::Image*>*, 4> colours = {&tops_Red, &tops_Green,
@@ -167,23 +171,24 @@ void GameGuiControllerOffline::setPins() {
 }
 
 void GameGuiControllerOffline::nextpin() {
-  const int applied = record::Get(Prefs(), record::kPawnNum);
-  record::Set(Prefs(), record::kPawnNum,
+  const int applied = record::Get(engine::Prefs(), record::kPawnNum);
+  record::Set(engine::Prefs(), record::kPawnNum,
               applied < std::numeric_limits<int32_t>::max() ? applied + 1 : applied);
   setPins();
 }
 
 void GameGuiControllerOffline::LoadBadgesForAvatars() {
-  SetPicture(myBadge, record::Numbered("shop/Badges/", record::Get(Prefs(), record::kBadgeNum)));
+  SetPicture(myBadge,
+             record::Numbered("shop/Badges/", record::Get(engine::Prefs(), record::kBadgeNum)));
   SetActive(OtherBadge ? &OtherBadge->gameObject() : nullptr, Online());
   if (Online())
     SetPicture(OtherBadge,
-               record::Numbered("shop/Badges/", record::Get(Prefs(), record::kBadgeOther)));
+               record::Numbered("shop/Badges/", record::Get(engine::Prefs(), record::kBadgeOther)));
 }
 
 void GameGuiControllerOffline::giveRankstoProfile() {
-  SetText(MyRankText, fmt::format("{}", record::Get(Prefs(), record::kRank)));
-  SetText(OtherRankText, fmt::format("{}", record::Get(Prefs(), record::kOtherPlayerRank)));
+  SetText(MyRankText, fmt::format("{}", record::Get(engine::Prefs(), record::kRank)));
+  SetText(OtherRankText, fmt::format("{}", record::Get(engine::Prefs(), record::kOtherPlayerRank)));
 }
 
 engine::Routine GameGuiControllerOffline::RanksAfter(double seconds) {
@@ -209,23 +214,22 @@ void GameGuiControllerOffline::WriteStatus(const std::string& status) {
 void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
   const FinishPanel& panel = FinishPanelOnline;
   SetActive(panel.panel, true);
-  const std::string player = record::Get(Prefs(), record::kPlayerName);
+  const std::string player = record::Get(engine::Prefs(), record::kPlayerName);
   const std::string opponent = offlineGameController ? offlineGameController->OpponentName() : "";
   const std::string opponentPicture =
       offlineGameController ? offlineGameController->OpponentPicture() : "";
-  PawnController* mover = offlineGameController ? offlineGameController->PawnsOf(1)[0] : nullptr;
   if (moverSeat == 3 && AgainstComputer()) {
     SetPicture(panel.winnerImage, opponentPicture);
     SetText(panel.winnerName, opponent);
     SetText(WinnerBetCoinsonline, PrizeText());
     WriteStatus(kYouLose);
     SetText(panel.looserName, player);
-    if (mover && panel.looserImage) mover->setProfilePic(*panel.looserImage);
+    ShowGalleryPicture(panel.looserImage);
     return;
   }
   if (moverSeat != 1 || !AgainstComputer() || Session()->RewardGiven) return;
   SetText(panel.winnerName, player);
-  if (mover && panel.winnerImage) mover->setProfilePic(*panel.winnerImage);
+  ShowGalleryPicture(panel.winnerImage);
   SetText(WinnerBetCoinsonline, PrizeText());
   WriteStatus(kYouWon);
   SetText(panel.looserName, opponent);
@@ -236,18 +240,14 @@ void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
 void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
   const FinishPanel& panel = FinishPanelOffline;
   SetActive(panel.panel, true);
-  const std::string player = record::Get(Prefs(), record::kPlayerName);
-  PawnController* anyPawn = offlineGameController ? offlineGameController->PawnsOf(1)[0] : nullptr;
-  const auto galleryPicture = [&](engine::Image* image) {
-    if (anyPawn && image) anyPawn->setProfilePic(*image);
-  };
+  const std::string player = record::Get(engine::Prefs(), record::kPlayerName);
   if (!AgainstComputer()) {
     SetText(panel.winnerName, moverSeat == 1 ? player : fmt::format("Player {}", moverSeat));
-    if (moverSeat == 1) galleryPicture(panel.winnerImage);
+    if (moverSeat == 1) ShowGalleryPicture(panel.winnerImage);
     SetText(WinnerBetCoinsonline, "0");
     WriteStatus(kYouWon);
     SetText(panel.looserName, moverSeat == 1 ? "Remaining Players" : player);
-    if (moverSeat != 1) galleryPicture(panel.looserImage);
+    if (moverSeat != 1) ShowGalleryPicture(panel.looserImage);
     return;
   }
   const std::string computer = offlineGameController ? offlineGameController->OpponentName() : "";
@@ -259,12 +259,12 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
     SetText(WinnerBetCoinsonline, "0");
     WriteStatus(kYouLose);
     SetText(panel.looserName, player);
-    galleryPicture(panel.looserImage);
+    ShowGalleryPicture(panel.looserImage);
     return;
   }
   if (moverSeat != 1 || Session()->RewardGiven) return;
   SetText(panel.winnerName, player);
-  galleryPicture(panel.winnerImage);
+  ShowGalleryPicture(panel.winnerImage);
   SetText(WinnerBetCoinsonline, record::WithThousands(kComputerPrize));
   WriteStatus(kYouWon);
   SetText(panel.looserName, computer);
@@ -274,13 +274,13 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
 
 void GameGuiControllerOffline::PayComputerWin() {
   if (audiomanager) audiomanager->CoinSoundPlay();
-  const int wins = record::Get(Prefs(), record::kGamesWon);
+  const int wins = record::Get(engine::Prefs(), record::kGamesWon);
   record::Payout payout;
   payout.coins = kComputerPrize;
   payout.totalCoins = kComputerPrizeTowardTotal;
   payout.wins = 1;
   payout.spins = (static_cast<int64_t>(wins) + 1) % kWinsPerSpin == 0 ? 1 : 0;
-  if (!record::Wallet(Prefs()).Pay(payout))
+  if (!record::Wallet(engine::Prefs()).Pay(payout))
     spdlog::error("the computer match's prize could not be paid");
   Session()->RewardGiven = true;
 }
@@ -293,7 +293,7 @@ void GameGuiControllerOffline::PayOnlineWin() {
   payout.spins = 1;
   payout.gems = 1;
   payout.wins = 1;
-  if (!record::Wallet(Prefs()).Pay(payout))
+  if (!record::Wallet(engine::Prefs()).Pay(payout))
     spdlog::error("the online match's prize could not be paid");
   if (audiomanager) audiomanager->CoinSoundPlay();
   Session()->RewardGiven = true;
@@ -335,7 +335,7 @@ void GameGuiControllerOffline::Resume() {
 void GameGuiControllerOffline::Restart() {
   // A computer match costs its entry fee each time, as from the menu, so a prize is never won
   // twice for one fee; a local match restarts freely.
-  if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(Prefs())) {
+  if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(engine::Prefs())) {
     platform::Toast::ShowNative("Not Enough Coins. Buy From Shop");
     platform::Vibration::Get().VibrateError();
     return;

@@ -9,7 +9,6 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/PictureFile.h"
 #include "menu/BackgroundSceneLoad.h"
 #include "menu/Connectivity.h"
 #include "menu/ShowNHidePanel.h"
@@ -18,6 +17,7 @@
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
 #include "record/NumberFormat.h"
+#include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
 #include "record/ThemePicture.h"
@@ -28,9 +28,6 @@ constexpr engine::Vec2 kScreenCentre{540, 960};
 constexpr double kResetDelay = 1;
 constexpr double kPictureDelay = 2;
 constexpr double kGalleryReadDelay = 0.5;
-constexpr std::string_view kGalleryPicture = "Profilepic.jpg";
-constexpr std::string_view kDefaultPicture = "Profile_images/user";
-constexpr std::string_view kAvatarPrefix = "Avatars/";
 constexpr std::string_view kNotEnoughCoins = "Not Enough Coins. Buy From Shop";
 constexpr std::string_view kNoInternet = "Connect to the Internet :(";
 
@@ -44,10 +41,6 @@ void SetShown(engine::GameObject* panel, bool shown) {
 
 void SetText(engine::Label* label, std::string text) {
   if (label) label->text = std::move(text);
-}
-
-std::filesystem::path GalleryPicture() {
-  return engine::App().persistentDataPath() / kGalleryPicture;
 }
 
 }  // namespace
@@ -193,20 +186,15 @@ void Launcher::ChangeAllAvatars() {
 }
 
 engine::Routine Launcher::ResolvePicture() {
-  const std::filesystem::path gallery = GalleryPicture();
-  if (std::filesystem::exists(gallery)) {
+  if (const auto gallery = record::GalleryPicture()) {
     co_await engine::WaitForSeconds{kGalleryReadDelay};
-    if (auto bitmap = engine::ReadPicture(gallery)) {
-      imageFromStoreage =
-          engine::Sprite::FromBitmap(std::string(kGalleryPicture), std::move(*bitmap));
+    if (engine::SpritePtr picture = record::ReadPictureSprite(*gallery)) {
+      imageFromStoreage = picture;
       PutPicture(imageFromStoreage);
     }
     co_return;
   }
-  const int32_t avatar = record::Get(engine::Prefs(), record::kAppliedAvatar);
-  const std::string path =
-      avatar == -1 ? std::string(kDefaultPicture) : record::Numbered(kAvatarPrefix, avatar);
-  auto request = engine::Resources::LoadSpriteAsync(path);
+  auto request = engine::Resources::LoadSpriteAsync(record::BuiltInPlayerPicture(engine::Prefs()));
   while (!request->isDone) co_await engine::NextFrame{};
   if (!request->asset) co_return;
   SpriteFromResources = request->asset;
@@ -244,7 +232,7 @@ void Launcher::SavePlayerName() {
 
 void Launcher::LogOut() {
   std::error_code ignored;
-  std::filesystem::remove(GalleryPicture(), ignored);
+  std::filesystem::remove(record::GalleryPicturePath(), ignored);
   engine::PreferenceStore& store = engine::Prefs();
   record::Delete(store, record::kPlayerName);
   record::Set(store, record::kAppliedAvatar, -1);
