@@ -23,29 +23,12 @@ constexpr engine::Vec2 kSmallButton{380, 130};
 
 engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std::string caption,
                                engine::Vec2 position, std::function<void()> onClick) {
-  engine::Button& button =
-      AddButton(parent, std::move(name), std::move(caption), position, std::move(onClick));
-  button.gameObject().rect().sizeDelta = kSmallButton;
-  engine::GameObject* text = button.gameObject().Find("Text");
-  text->rect().sizeDelta = kSmallButton;
-  text->GetComponent<engine::Label>()->fontSize = 52;
-  return button;
-}
-
-// A dimmed screen with a card in the middle; the dim catches every tap meant for the match.
-engine::GameObject& AddModal(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize) {
-  engine::GameObject& modal = canvas.AddChild(std::move(name));
-  modal.rect().Stretch();
-  modal.AddComponent<engine::Image>().color = kDim;
-  engine::Image& card = AddPicture(modal, "Card", "ui/panel", {0, 0}, cardSize);
-  card.preserveAspect = false;
-  card.raycastTarget = true;
-  modal.SetActive(false);
-  return modal;
+  return AddButton(parent, std::move(name), std::move(caption), position, kSmallButton, 52,
+                   std::move(onClick));
 }
 
 void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
-  engine::GameObject& panel = AddModal(canvas, "PausePanel", {760, 820});
+  engine::GameObject& panel = AddModal(canvas, "PausePanel", {760, 820}, kDim);
   AddInk(panel, "Title", "Paused", 96, {0, 270}, {700, 140}).bold = true;
   AddButton(panel, "ResumeButton", "Resume", {0, 90}, [&gui] { gui.Resume(); });
   gui.RestartButton = &AddButton(panel, "RestartButton", "Restart", {0, -90}, [&gui] {
@@ -56,7 +39,7 @@ void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
 }
 
 void AddOnlineQuitPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
-  engine::GameObject& panel = AddModal(canvas, "OnlineQuitPanel", {860, 640});
+  engine::GameObject& panel = AddModal(canvas, "OnlineQuitPanel", {860, 640}, kDim);
   AddInk(panel, "Title", "Leave the match?", 72, {0, 190}, {800, 110}).bold = true;
   AddInk(panel, "Text", "Your opponent wins and the entry fee is lost.", 44, {0, 60}, {780, 130});
   AddSmallButton(panel, "ConfirmQuitButton", "Leave", {-200, -170},
@@ -69,7 +52,7 @@ void AddOnlineQuitPanel(engine::GameObject& canvas, GameGuiControllerOffline& gu
 // One finish panel: the result, the winner's and the loser's picture and name, and its buttons.
 FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui,
                            const char* name, const char* suffix, const char* statusName) {
-  engine::GameObject& panel = AddModal(canvas, name, kCardSize);
+  engine::GameObject& panel = AddModal(canvas, name, kCardSize, kDim);
   FinishPanel finish;
   finish.panel = &panel;
   engine::Label& status = AddInk(panel, statusName, "", 110, {0, 480}, {820, 150});
@@ -127,10 +110,9 @@ void AddPrizeBanner(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
 }  // namespace
 
 void AddMatchControls(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
-  engine::Button& pause = AddButton(canvas, "PauseButton", "II", kPauseAt, [&gui] { gui.Pause(); });
-  pause.gameObject().rect().sizeDelta = {130, 130};
+  engine::Button& pause =
+      AddButton(canvas, "PauseButton", "II", kPauseAt, {130, 130}, 60, [&gui] { gui.Pause(); });
   pause.gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");
-  pause.gameObject().Find("Text")->rect().sizeDelta = {130, 130};
   AddPrizeBanner(canvas, gui);
 }
 

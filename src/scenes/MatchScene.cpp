@@ -71,12 +71,8 @@ void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& control
   text.color = kPanelText;
   text.bold = true;
   AddText(panel, "Hint", "the game plays for you", 24, {0, 38}, {220, 64}).color = kPanelText;
-  engine::Button& off = AddButton(panel, "DisableAutoPlayButton", "Play myself", {0, -70},
-                                  [&controller] { controller.DisableMyAutoPlay(); });
-  off.gameObject().rect().sizeDelta = {216, 100};
-  engine::GameObject* caption = off.gameObject().Find("Text");
-  caption->rect().sizeDelta = {216, 100};
-  caption->GetComponent<engine::Label>()->fontSize = 30;
+  AddButton(panel, "DisableAutoPlayButton", "Play myself", {0, -70}, {216, 100}, 30,
+            [&controller] { controller.DisableMyAutoPlay(); });
   panel.SetActive(false);
   controller.AutoPlayPanel = &panel;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr engine::Color kButtonColor = engine::Color::Rgb(0xffb400);
 constexpr engine::Color kButtonTextColor = engine::Color::Rgb(0x3a2400);
 constexpr engine::Vec2 kButtonSize{560, 150};
+constexpr float kButtonTextSize = 60;
 }  // namespace
 
 void BackKeyLoads::Update() {
@@ -54,17 +55,36 @@ engine::Label& AddText(engine::GameObject& parent, std::string name, std::string
 
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vec2 position, std::function<void()> onClick) {
+  return AddButton(parent, std::move(name), std::move(caption), position, kButtonSize,
+                   kButtonTextSize, std::move(onClick));
+}
+
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, engine::Vec2 size, float fontSize,
+                          std::function<void()> onClick) {
   engine::GameObject& object = parent.AddChild(std::move(name));
-  object.rect().Place({0.5f, 0.5f}, position, kButtonSize);
+  object.rect().Place({0.5f, 0.5f}, position, size);
   auto& face = object.AddComponent<engine::Image>();
   face.SetSprite("ui/button");
   face.color = kButtonColor;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.AddListener(std::move(onClick));
-  engine::Label& text = AddText(object, "Text", std::move(caption), 60, {0, 0}, kButtonSize);
+  engine::Label& text = AddText(object, "Text", std::move(caption), fontSize, {0, 0}, size);
   text.bold = true;
   text.color = kButtonTextColor;
   return button;
+}
+
+engine::GameObject& AddModal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize,
+                             engine::Color dim) {
+  engine::GameObject& modal = parent.AddChild(std::move(name));
+  modal.rect().Stretch();
+  modal.AddComponent<engine::Image>().color = dim;  // catches the taps meant for what is below
+  engine::Image& card = AddPicture(modal, "Card", "ui/panel", {0, 0}, cardSize);
+  card.preserveAspect = false;
+  card.raycastTarget = true;
+  modal.SetActive(false);
+  return modal;
 }
 
 engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,

@@ -38,6 +38,13 @@ engine::Label& AddText(engine::GameObject& parent, std::string name, std::string
                        float fontSize, engine::Vec2 position, engine::Vec2 size);
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vec2 position, std::function<void()> onClick);
+// A button of its own size, its caption at `fontSize`.
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vec2 position, engine::Vec2 size, float fontSize,
+                          std::function<void()> onClick);
+// An inactive full-canvas panel, dimmed by `dim`, with a card of `cardSize` in its middle.
+engine::GameObject& AddModal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize,
+                             engine::Color dim);
 
 // A picture at a position, keeping its aspect, that lets taps through.
 engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view picture,
