@@ -10,13 +10,17 @@
 namespace app {
 
 bool MatchWatcher::AfterFrame() {
-  auto* controller = engine::Engine::Get().scenes.FindObjectOfType<OfflineGameController>();
-  if (!controller || controller->state.winner == 0) return false;
-  // One report per match scene: a reloaded scene is a new match with a new controller.
-  if (controller == reported_ && !reportedAlive_.expired()) return false;
-  reported_ = controller;
-  reportedAlive_ = controller->gameObject().LifeToken();
-  fmt::print("winner: {} throws: {}\n", controller->state.winner, controller->throws);
+  const engine::SceneManager& scenes = engine::Engine::Get().scenes;
+  // The scene tree is searched once per scene change, not every frame; a reloaded match scene
+  // is a new match with a new controller.
+  if (scenes.loadCount() != seenLoads_) {
+    seenLoads_ = scenes.loadCount();
+    controller_ = scenes.FindObjectOfType<OfflineGameController>();
+    reported_ = false;
+  }
+  if (!controller_ || reported_ || controller_->state.winner == 0) return false;
+  reported_ = true;
+  fmt::print("winner: {} throws: {}\n", controller_->state.winner, controller_->throws);
   std::fflush(stdout);
   return true;
 }

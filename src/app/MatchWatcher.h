@@ -2,7 +2,7 @@
 // per match.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 class OfflineGameController;
 
@@ -10,13 +10,14 @@ namespace app {
 
 class MatchWatcher {
  public:
-  // Looks at the loaded scenes after a frame; true when a match has just ended.
+  // Looks at the loaded scene after a frame; true when a match has just ended.
   bool AfterFrame();
 
  private:
-  // The match last reported, while its scene lives.
-  const OfflineGameController* reported_ = nullptr;
-  std::weak_ptr<const bool> reportedAlive_;
+  uint64_t seenLoads_ = 0;
+  // The loaded scene's match controller, if it has one; valid until the next scene change.
+  const OfflineGameController* controller_ = nullptr;
+  bool reported_ = false;
 };
 
 }  // namespace app

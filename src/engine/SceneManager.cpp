@@ -13,11 +13,15 @@ void CollectByName(const GameObject& object, std::string_view name, std::vector<
 }
 }  // namespace
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { persistent_->Activate(); }
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  persistent_->Activate();
+}
 
 SceneManager::~SceneManager() { UnloadAll(); }
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(std::string_view name) const { return builders_.contains(name); }
 
@@ -98,6 +102,7 @@ void SceneManager::SwitchTo(std::unique_ptr<Scene> scene) {
     active_.reset();
   }
   active_ = std::move(scene);
+  ++loadCount_;
   spdlog::info("scene \"{}\" is active", active_->name());
   active_->Activate();
 }

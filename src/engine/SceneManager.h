@@ -2,6 +2,7 @@
 // Objects marked to survive loads live in a scene of their own that is never unloaded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,8 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
   Scene* activeScene() const { return active_.get(); }
+  // How many scenes have become active so far: a change means the scene objects were replaced.
+  uint64_t loadCount() const { return loadCount_; }
   Scene& persistentScene() { return *persistent_; }
   void DontDestroyOnLoad(GameObject& object);
 
@@ -70,6 +73,7 @@ class SceneManager {
 
   std::map<std::string, Builder, std::less<>> builders_;
   std::unique_ptr<Scene> active_;
+  uint64_t loadCount_ = 0;
   std::unique_ptr<Scene> persistent_;
   std::vector<PendingLoad> pending_;
 };

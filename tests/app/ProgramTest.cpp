@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <regex>
 
 #include "engine/InstanceLock.h"
 #include "engine/PictureFile.h"
@@ -16,12 +17,15 @@ using testsupport::RunGame;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(ProgramTest, AShortHeadlessRunDrawsAndWritesAScreenshot) {
   TempDir dir;
   const auto shot = dir / "s.png";
-  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "2", "--screenshot", shot.string()});
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "2",
+                            "--screenshot", shot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto picture = engine::ReadPicture(shot);
   ASSERT_TRUE(picture.has_value());
@@ -38,8 +42,10 @@ TEST(ProgramTest, BadCommandLinesAreNamed) {
   TempDir dir;
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--no-such-option"}, "--no-such-option"},
-      {{"--headless", "--data-dir", dir.path().string(), "--start-scene", "Moon"}, "no scene \"Moon\""},
-      {{"--headless", "--data-dir", dir.path().string(), "--session", "playercount=x"}, "playercount"},
+      {{"--headless", "--data-dir", dir.path().string(), "--start-scene", "Moon"},
+       "no scene \"Moon\""},
+      {{"--headless", "--data-dir", dir.path().string(), "--session", "playercount=x"},
+       "playercount"},
       {{"--headless", "--data-dir", dir.path().string(), "--safe-area", "1,2"}, "--safe-area"},
       {{"--run-for", "soon"}, "--run-for"},
   };
@@ -64,7 +70,8 @@ TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
 TEST(ProgramTest, AnUnusableDataFolderIsAClearErrorNotACrash) {
   TempDir dir;
   WriteFile(dir / "plain-file", "x");
-  const auto run = RunGame({"--headless", "--data-dir", (dir / "plain-file" / "data").string(), "--run-for", "0"});
+  const auto run = RunGame(
+      {"--headless", "--data-dir", (dir / "plain-file" / "data").string(), "--run-for", "0"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Contains(run.output, "plain-file")) << run.output;
 }
@@ -82,24 +89,43 @@ TEST(ProgramTest, AnUnreadableStoreIsKeptAsideAndTheGameStarts) {
 
 TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
   TempDir dir;
-  WriteFile(dir / "good.txt",
-            "set-pref FirstTime 1\nset-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\n"
-            "expect-pref PlayerName \"Ada\"\nwait-until-active LocalButton 20\nexpect-text CoinsText \"12\"\n"
-            "tap LocalButton\ntap TwoPlayersButton\nwait-until-active Seat1/Dice 20\nwait 0.1\nback\n"
-            "expect-active PausePanel\nscreenshot " + (dir / "shot.png").string() +
-            "\ntap PausePanel/MenuButton\nwait-until-active LocalButton 20\nquit\n");
+  WriteFile(
+      dir / "good.txt",
+      "set-pref FirstTime 1\nset-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\n"
+      "expect-pref PlayerName \"Ada\"\nwait-until-active LocalButton 20\nexpect-text CoinsText "
+      "\"12\"\n"
+      "tap LocalButton\ntap TwoPlayersButton\nwait-until-active Seat1/Dice 20\nwait 0.1\nback\n"
+      "expect-active PausePanel\nscreenshot " +
+          (dir / "shot.png").string() +
+          "\ntap PausePanel/MenuButton\nwait-until-active LocalButton 20\nquit\n");
   WriteFile(dir / "bad.txt", "set-pref Coins 12\n# comment\nexpect-pref Coins 13\n");
   WriteFile(dir / "typo.txt", "wait 1\nclick Button\n");
   const auto data = (dir / "data").string();
-  const auto good = RunGame({"--headless", "--data-dir", data, "--script", (dir / "good.txt").string()});
+  const auto good =
+      RunGame({"--headless", "--data-dir", data, "--script", (dir / "good.txt").string()});
   EXPECT_EQ(good.exitCode, 0) << good.output;
   EXPECT_TRUE(engine::ReadPicture(dir / "shot.png").has_value());
-  const auto bad = RunGame({"--headless", "--data-dir", data, "--script", (dir / "bad.txt").string()});
+  const auto bad =
+      RunGame({"--headless", "--data-dir", data, "--script", (dir / "bad.txt").string()});
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_TRUE(Contains(bad.output, "bad.txt:3: expect-pref Coins 13: expected 13, saw 12")) << bad.output;
-  const auto typo = RunGame({"--headless", "--data-dir", data, "--script", (dir / "typo.txt").string()});
+  EXPECT_TRUE(Contains(bad.output, "bad.txt:3: expect-pref Coins 13: expected 13, saw 12"))
+      << bad.output;
+  const auto typo =
+      RunGame({"--headless", "--data-dir", data, "--script", (dir / "typo.txt").string()});
   EXPECT_NE(typo.exitCode, 0);
   EXPECT_TRUE(Contains(typo.output, "typo.txt:2: unknown command \"click\"")) << typo.output;
 }
 
 }  // namespace
+
+TEST(ProgramTest, AMatchRunToItsEndPrintsTheWinnerAndExits) {
+  TempDir dir;
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--seed", "5",
+                            "--start-scene", "GameOffline", "--session", "playercount=3",
+                            "--all-seats-computer", "--run-until-match-end"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::regex line("winner: [123] throws: [0-9]+\n");
+  const auto lines = std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), line),
+                                   std::sregex_iterator());
+  EXPECT_EQ(lines, 1) << run.output;
+}
