@@ -24,6 +24,7 @@
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
+#include "record/ThemePicture.h"
 #include "record/Wallet.h"
 
 namespace {
@@ -124,14 +125,12 @@ void GameGuiControllerOffline::setbackgroundNBaord() {
 }
 
 engine::Routine GameGuiControllerOffline::LoadTheme() {
-  const int theme = record::Get(engine::Prefs(), record::kBgNum);
-  auto request =
-      engine::Resources::LoadSpriteAsync(record::Numbered("shop/Themes/Selected/", theme));
+  auto request = engine::Resources::LoadSpriteAsync(record::ThemePicturePath(engine::Prefs()));
   while (!request->isDone) co_await engine::NextFrame{};
   engine::SpritePtr picture = request->asset;
   // A theme number that names no theme (an older version's value) shows the default theme.
   if (!picture)
-    picture = engine::Resources::LoadSprite(record::Numbered("shop/Themes/Selected/", 0));
+    picture = engine::Resources::LoadSprite(record::Numbered(record::kThemePicturePrefix, 0));
   for (engine::Image* image : {BgImage, splashimage})
     if (image) image->sprite = picture;
   if (splashimage) StartCoroutine(HideSplash());
