@@ -37,8 +37,8 @@ Run StartOnce(const std::vector<std::string>& extra) {
   std::string pattern = (std::filesystem::temp_directory_path() / "pawnvale-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   const std::filesystem::path dir = pattern;
-  std::vector<std::string> args{std::string(PAWNVALE_BINARY_DIR) + "/src/pawnvale", "--headless", "--data-dir",
-                                dir.string()};
+  std::vector<std::string> args{std::string(PAWNVALE_BINARY_DIR) + "/src/pawnvale", "--headless",
+                                "--data-dir", dir.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -17,10 +17,14 @@ bool IsSelfOrBelow(const engine::GameObject* hit, const engine::GameObject& targ
   return false;
 }
 
-engine::Label* FirstActiveLabel(engine::GameObject& object) { return object.GetComponentInChildren<engine::Label>(); }
+engine::Label* FirstActiveLabel(engine::GameObject& object) {
+  return object.GetComponentInChildren<engine::Label>();
+}
 }  // namespace
 
-engine::PathLookup Driver::Find(std::string_view path) const { return engine::ResolvePath(game_.engine().scenes, path); }
+engine::PathLookup Driver::Find(std::string_view path) const {
+  return engine::ResolvePath(game_.engine().scenes, path);
+}
 
 std::string Driver::Tap(std::string_view path) {
   const auto found = Find(path);
@@ -43,7 +47,9 @@ std::string Driver::Tap(std::string_view path) {
 
 void Driver::Back() { engine::CurrentInput().Push(engine::KeyPressed{engine::Key::Back}); }
 
-void Driver::Type(std::string_view text) { engine::CurrentInput().Push(engine::TextTyped{std::string(text)}); }
+void Driver::Type(std::string_view text) {
+  engine::CurrentInput().Push(engine::TextTyped{std::string(text)});
+}
 
 std::optional<std::string> Driver::Text(std::string_view path, std::string& error) const {
   const auto found = Find(path);

@@ -1,13 +1,12 @@
 #include "app/Game.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <random>
-
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include "app/Driver.h"
 #include "app/MatchWatcher.h"
@@ -42,7 +41,9 @@ bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
   float l = 0, t = 0, r = 0, b = 0;
   char extra = 0;
   if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &extra) != 4) return false;
-  if (l < 0 || t < 0 || r < 0 || b < 0 || l + r >= engine::kCanvasWidth || t + b >= engine::kCanvasHeight) return false;
+  if (l < 0 || t < 0 || r < 0 || b < 0 || l + r >= engine::kCanvasWidth ||
+      t + b >= engine::kCanvasHeight)
+    return false;
   app.safeLeft = l;
   app.safeTop = t;
   app.safeRight = r;
@@ -54,13 +55,15 @@ bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
 const auto kProgramStart = std::chrono::steady_clock::now();
 
 double MillisecondsSinceStart() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart)
+      .count();
 }
 
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "pawnvale";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "pawnvale";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "pawnvale";
 }
@@ -72,7 +75,10 @@ Game::BootResult Game::Boot(const GameOptions& options) {
 
   engine::ApplicationOptions appOptions{game->dataDir_, options.offline};
   if (!ParseSafeArea(options.safeArea, appOptions)) {
-    return {nullptr, fmt::format("--safe-area \"{}\" is not four insets left,top,right,bottom that leave room", options.safeArea)};
+    return {
+        nullptr,
+        fmt::format("--safe-area \"{}\" is not four insets left,top,right,bottom that leave room",
+                    options.safeArea)};
   }
   record::MatchSession session;
   if (auto error = record::ApplySessionSettings(session, options.session); !error.empty()) {
@@ -87,7 +93,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   auto lock = engine::InstanceLock::Acquire(game->dataDir_);
   if (!lock.lock) {
     if (lock.heldByAnother) {
-      return {nullptr, fmt::format("Pawnvale is already running with the data folder {}", game->dataDir_.string())};
+      return {nullptr, fmt::format("Pawnvale is already running with the data folder {}",
+                                   game->dataDir_.string())};
     }
     return {nullptr, lock.error};
   }
@@ -195,7 +202,8 @@ int Game::Run() {
     elapsed += dt;
     if (matchWatcher.AfterFrame() && options_.runUntilMatchEnd) break;
     if (options_.runUntilMatchEnd && elapsed > kLongestMatchSeconds) {
-      fmt::print(stderr, "no match ended within {:.0f} seconds of game time\n", kLongestMatchSeconds);
+      fmt::print(stderr, "no match ended within {:.0f} seconds of game time\n",
+                 kLongestMatchSeconds);
       exitCode = 1;
       break;
     }

@@ -1,7 +1,8 @@
 #include "app/GameOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
 
 #include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
@@ -10,18 +11,24 @@ namespace app {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   GameOptions o;
-  CLI::App cli{"Pawnvale: a Ludo game for two to four players, at one screen or against the computer."};
+  CLI::App cli{
+      "Pawnvale: a Ludo game for two to four players, at one screen or against the computer."};
   cli.add_flag("--headless", o.headless, "run with no window and no sound device");
   cli.add_flag("--fast", o.fast, "run time as fast as the machine allows, in a visible window");
   cli.add_flag("--verbose", o.verbose, "log debugging lines to standard error");
   cli.add_flag("--offline", o.offline, "behave as if no network were reachable");
-  cli.add_option("--data-dir", o.dataDir, "folder for the player's data (default ~/.local/share/pawnvale)");
+  cli.add_option("--data-dir", o.dataDir,
+                 "folder for the player's data (default ~/.local/share/pawnvale)");
   cli.add_option("--seed", o.seed, "seed of the random generator");
-  cli.add_option("--script", o.script, "run a driver script, then exit 0 if every expectation held")->check(CLI::ExistingFile);
-  cli.add_option("--run-for", o.runFor, "seconds to run before exiting")->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", o.script, "run a driver script, then exit 0 if every expectation held")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--run-for", o.runFor, "seconds to run before exiting")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", o.screenshot, "PNG file to write with the last frame");
-  cli.add_option("--art-sheet", o.artSheet, "write every picture of the game on one PNG sheet and exit");
-  cli.add_option("--start-scene", o.startScene, "scene to start in (Splash, Launcher, GameOffline)");
+  cli.add_option("--art-sheet", o.artSheet,
+                 "write every picture of the game on one PNG sheet and exit");
+  cli.add_option("--start-scene", o.startScene,
+                 "scene to start in (Splash, Launcher, GameOffline)");
   cli.add_option("--session", o.session, "match session fields, e.g. playercount=4,isbot=0");
   cli.add_option("--ads", o.ads,
                  "advert settings, e.g. primary.rewarded=nofill,secondary.interstitial=nofill,"

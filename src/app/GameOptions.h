@@ -21,7 +21,7 @@ struct GameOptions {
   std::optional<std::filesystem::path> artSheet;
   std::string startScene = "Splash";
   std::string session;
-  std::string ads;  // advert settings, e.g. "primary.rewarded=nofill,rewarded.seconds=2"
+  std::string ads;       // advert settings, e.g. "primary.rewarded=nofill,rewarded.seconds=2"
   std::string safeArea;  // "left,top,right,bottom" in canvas units
   bool allSeatsComputer = false;
   bool runUntilMatchEnd = false;

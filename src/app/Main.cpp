@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "art/ArtRegistry.h"
-#include "art/ArtSheet.h"
 #include "app/Game.h"
 #include "app/GameOptions.h"
+#include "art/ArtRegistry.h"
+#include "art/ArtSheet.h"
 
 namespace app {
 

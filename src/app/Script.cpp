@@ -1,10 +1,10 @@
 #include "app/Script.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-
-#include <fmt/format.h>
 
 namespace app {
 
@@ -83,23 +83,26 @@ std::optional<double> ParseSeconds(const std::string& text) {
 std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::string& error) {
   const size_t space = line.find_first_of(" \t");
   const std::string_view name = line.substr(0, space);
-  const std::string_view rest = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
-  const auto spec = std::find_if(kOps.begin(), kOps.end(), [&](const OpSpec& s) { return s.name == name; });
+  const std::string_view rest =
+      space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+  const auto spec =
+      std::find_if(kOps.begin(), kOps.end(), [&](const OpSpec& s) { return s.name == name; });
   if (spec == kOps.end()) {
     error = fmt::format("unknown command \"{}\"", name);
     return std::nullopt;
   }
   ScriptCommand command{number, spec->op, std::string(line), {}, 0};
   if (spec->op == ScriptOp::Type && !rest.empty() && rest.front() != '"') {
-    command.args.push_back({std::string(rest), false});  // type takes the rest of the line as it stands
+    command.args.push_back(
+        {std::string(rest), false});  // type takes the rest of the line as it stands
   } else {
     auto args = Tokenize(rest, error);
     if (!args) return std::nullopt;
     command.args = std::move(*args);
   }
   if (command.args.size() != spec->arguments) {
-    error = fmt::format("\"{}\" takes {} argument{}, got {}", name, spec->arguments, spec->arguments == 1 ? "" : "s",
-                        command.args.size());
+    error = fmt::format("\"{}\" takes {} argument{}, got {}", name, spec->arguments,
+                        spec->arguments == 1 ? "" : "s", command.args.size());
     return std::nullopt;
   }
   if (spec->op == ScriptOp::Wait || spec->op == ScriptOp::WaitUntilActive) {

@@ -1,10 +1,10 @@
 #include "app/ScriptRunner.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "app/Game.h"
 #include "engine/Application.h"
@@ -101,7 +101,8 @@ ScriptRunner::Status ScriptRunner::Perform(const ScriptCommand& command) {
       std::string error;
       const auto text = driver_.Text(args[0].text, error);
       if (!text) return Fail(command, error);
-      if (*text != args[1].text) return Fail(command, fmt::format("expected \"{}\", saw \"{}\"", args[1].text, *text));
+      if (*text != args[1].text)
+        return Fail(command, fmt::format("expected \"{}\", saw \"{}\"", args[1].text, *text));
       return Status::Running;
     }
     case ScriptOp::ExpectPref:
@@ -109,7 +110,8 @@ ScriptRunner::Status ScriptRunner::Perform(const ScriptCommand& command) {
     case ScriptOp::SetPref:
       return SetPref(command);
     case ScriptOp::Screenshot:
-      if (!driver_.Screenshot(args[0].text)) return Fail(command, "the screenshot could not be written");
+      if (!driver_.Screenshot(args[0].text))
+        return Fail(command, "the screenshot could not be written");
       return Status::Running;
     case ScriptOp::Quit:
       engine::App().Quit();
@@ -123,7 +125,8 @@ ScriptRunner::Status ScriptRunner::ExpectActive(const ScriptCommand& command, bo
   const auto found = driver_.Find(command.args[0].text);
   if (!found.object) return Fail(command, found.error);
   if (found.object->activeInHierarchy() != active) {
-    return Fail(command, fmt::format("\"{}\" is {}", found.object->Path(), active ? "inactive" : "active"));
+    return Fail(command,
+                fmt::format("\"{}\" is {}", found.object->Path(), active ? "inactive" : "active"));
   }
   return Status::Running;
 }
@@ -140,7 +143,11 @@ ScriptRunner::Status ScriptRunner::ExpectPref(const ScriptCommand& command) {
   } else {
     holds = store.HasKey(key) && !HoldsInt(store, key) && store.GetString(key) == expected.text;
   }
-  if (!holds) return Fail(command, fmt::format("expected {}, saw {}", expected.quoted ? fmt::format("\"{}\"", expected.text) : expected.text, Describe(store, key)));
+  if (!holds)
+    return Fail(command,
+                fmt::format("expected {}, saw {}",
+                            expected.quoted ? fmt::format("\"{}\"", expected.text) : expected.text,
+                            Describe(store, key)));
   return Status::Running;
 }
 

@@ -3,12 +3,11 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/Scene.h"
 
@@ -22,8 +21,10 @@ bool AnyInterfaceUpBesidesLoopback() {
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
   for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
-    const bool addressed = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
-    up = addressed && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+    const bool addressed =
+        i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+    up = addressed && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+         !(i->ifa_flags & IFF_LOOPBACK);
   }
   freeifaddrs(list);
   return up;
@@ -33,12 +34,14 @@ bool AnyInterfaceUpBesidesLoopback() {
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {}
 
 NetworkReachability Application::internetReachability() const {
-  if (options_.forceOffline || !AnyInterfaceUpBesidesLoopback()) return NetworkReachability::NotReachable;
+  if (options_.forceOffline || !AnyInterfaceUpBesidesLoopback())
+    return NetworkReachability::NotReachable;
   return NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 Rect Application::safeArea() const {
-  return {options_.safeLeft, options_.safeBottom, kCanvasWidth - options_.safeLeft - options_.safeRight,
+  return {options_.safeLeft, options_.safeBottom,
+          kCanvasWidth - options_.safeLeft - options_.safeRight,
           kCanvasHeight - options_.safeTop - options_.safeBottom};
 }
 

@@ -2,20 +2,24 @@
 // reachable, the screen's safe area, opening a web page in the browser, and quitting.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
 
 struct ApplicationOptions {
   std::filesystem::path dataDir;

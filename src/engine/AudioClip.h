@@ -15,7 +15,9 @@ struct AudioClip {
   std::vector<int16_t> samples;
 
   double LengthSeconds() const {
-    return channels > 0 && sampleRate > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0;
+    return channels > 0 && sampleRate > 0
+               ? static_cast<double>(samples.size()) / channels / sampleRate
+               : 0;
   }
 };
 

@@ -1,8 +1,8 @@
 #include "engine/Component.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -51,7 +51,8 @@ void Component::CallStart() {
 
 RoutineId Component::StartCoroutine(Routine routine) {
   if (!activeAndEnabled_) {
-    spdlog::warn("routine not started: {} is inactive", gameObject_ ? gameObject_->Path() : "a component");
+    spdlog::warn("routine not started: {} is inactive",
+                 gameObject_ ? gameObject_->Path() : "a component");
     return 0;
   }
   const Time& time = Engine::Get().time;
@@ -68,7 +69,8 @@ void Component::StopCoroutine(RoutineId id) {
 void Component::StopAllCoroutines() { routines_.clear(); }
 
 bool Component::IsRunning(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) { return r.id == id; });
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [id](const RunningRoutine& r) { return r.id == id; });
 }
 
 void Component::StepRoutines(double gameTime, double realTime, uint64_t frame) {
@@ -77,12 +79,14 @@ void Component::StepRoutines(double gameTime, double realTime, uint64_t frame) {
   ids.reserve(routines_.size());
   for (const auto& r : routines_) ids.push_back(r.id);
   for (RoutineId id : ids) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) { return r.id == id; });
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [id](const RunningRoutine& r) { return r.id == id; });
     if (it == routines_.end() || it->lastFrame == frame) continue;
     it->lastFrame = frame;
     Routine routine = std::move(it->routine);
     const bool finished = routine.Step(gameTime, realTime);
-    it = std::find_if(routines_.begin(), routines_.end(), [id](const RunningRoutine& r) { return r.id == id; });
+    it = std::find_if(routines_.begin(), routines_.end(),
+                      [id](const RunningRoutine& r) { return r.id == id; });
     if (it == routines_.end()) continue;  // stopped from inside itself
     if (finished) {
       routines_.erase(it);
@@ -100,10 +104,12 @@ void Component::Invoke(const std::string& name, double delay) { InvokeRepeating(
 
 void Component::InvokeRepeating(const std::string& name, double delay, double interval) {
   if (!invokables_.contains(name)) {
-    spdlog::error("Invoke: no method \"{}\" registered on {}", name, gameObject_ ? gameObject_->Path() : "?");
+    spdlog::error("Invoke: no method \"{}\" registered on {}", name,
+                  gameObject_ ? gameObject_->Path() : "?");
     return;
   }
-  invokes_.push_back({name, Engine::Get().time.time() + std::max(0.0, delay), std::max(0.0, interval)});
+  invokes_.push_back(
+      {name, Engine::Get().time.time() + std::max(0.0, delay), std::max(0.0, interval)});
 }
 
 void Component::CancelInvoke(const std::string& name) {
@@ -113,7 +119,8 @@ void Component::CancelInvoke(const std::string& name) {
 void Component::CancelInvoke() { invokes_.clear(); }
 
 bool Component::IsInvoking(const std::string& name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&name](const PendingInvoke& p) { return p.name == name; });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&name](const PendingInvoke& p) { return p.name == name; });
 }
 
 void Component::RunDueInvokes(double gameTime) {

@@ -11,7 +11,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
+GameObject* GameObject::parent() const {
+  return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
+}
 
 std::string GameObject::Path() const {
   if (isSceneRoot_) return "";
@@ -34,7 +36,8 @@ void GameObject::SetParent(GameObject& newParent) {
 size_t GameObject::SiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
   return static_cast<size_t>(it - siblings.begin());
 }
 
@@ -120,7 +123,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
   auto self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
@@ -130,8 +134,9 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, size_t index) {
   GameObject& ref = *child;
   ref.parent_ = this;
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
-                   std::move(child));
+  children_.insert(
+      children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+      std::move(child));
   ref.SetScene(scene_);
   ref.RefreshActive(activeInHierarchy_);
 }

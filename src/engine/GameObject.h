@@ -33,7 +33,9 @@ class GameObject {
   // Moves this object under a new parent (nullptr: a root of the parent's scene), last in order.
   void SetParent(GameObject& newParent);
   size_t ChildCount() const { return children_.size(); }
-  GameObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  GameObject* Child(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
   size_t SiblingIndex() const;
   void SetSiblingIndex(size_t index);

@@ -22,7 +22,8 @@ class Graphic : public Component {
 
   // Draws into the object's local rectangle; `toCanvas` maps local space to the canvas and
   // `alpha` is the opacity inherited from canvas groups above.
-  virtual void Draw(Painter& painter, const Affine& toCanvas, const Rect& localRect, float alpha) = 0;
+  virtual void Draw(Painter& painter, const Affine& toCanvas, const Rect& localRect,
+                    float alpha) = 0;
 
   // The colour to draw with: color × stateTint, its alpha also multiplied by `alpha`.
   Color DrawColor(float alpha) const {

@@ -13,16 +13,18 @@ void Input::BeforeUpdate() {
   frame_ = std::move(queued_);
   queued_.clear();
   for (const InputEvent& event : frame_) {
-    std::visit(Overloaded{[this](const PointerDown& e) { pointer_ = e.position; },
-                          [this](const PointerMove& e) { pointer_ = e.position; },
-                          [this](const PointerUp& e) { pointer_ = e.position; }, [](const auto&) {}},
-               event);
+    std::visit(
+        Overloaded{[this](const PointerDown& e) { pointer_ = e.position; },
+                   [this](const PointerMove& e) { pointer_ = e.position; },
+                   [this](const PointerUp& e) { pointer_ = e.position; }, [](const auto&) {}},
+        event);
   }
 }
 
 bool Input::GetKeyDown(Key key) const {
   for (const InputEvent& event : frame_) {
-    if (const auto* pressed = std::get_if<KeyPressed>(&event); pressed && pressed->key == key) return true;
+    if (const auto* pressed = std::get_if<KeyPressed>(&event); pressed && pressed->key == key)
+      return true;
   }
   return false;
 }

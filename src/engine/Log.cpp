@@ -1,11 +1,11 @@
 #include "engine/Log.h"
 
-#include <memory>
-#include <vector>
-
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +16,8 @@ void SetUpLog(const std::filesystem::path& dataDir, bool verbose) {
   sinks.push_back(console);
   if (!dataDir.empty()) {
     try {
-      auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataDir / "pawnvale.log").string());
+      auto file =
+          std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataDir / "pawnvale.log").string());
       file->set_level(spdlog::level::debug);
       sinks.push_back(file);
     } catch (const spdlog::spdlog_ex& e) {

@@ -15,7 +15,8 @@ std::string_view RestAfterFirst(std::string_view path) {
 PathLookup Below(GameObject& start, std::string_view rest, std::string_view path) {
   if (rest.empty()) return {&start, ""};
   if (GameObject* found = start.Find(rest)) return {found, ""};
-  return {nullptr, fmt::format("no object at \"{}\" (\"{}\" has no \"{}\")", path, start.Path(), rest)};
+  return {nullptr,
+          fmt::format("no object at \"{}\" (\"{}\" has no \"{}\")", path, start.Path(), rest)};
 }
 }  // namespace
 
@@ -23,13 +24,16 @@ PathLookup ResolvePath(const SceneManager& scenes, std::string_view path) {
   const std::string_view first = FirstName(path);
   if (first.empty()) return {nullptr, "empty object path"};
   for (Scene* scene : scenes.LoadedScenes()) {
-    if (GameObject* root = scene->canvas().Find(first)) return Below(*root, RestAfterFirst(path), path);
+    if (GameObject* root = scene->canvas().Find(first))
+      return Below(*root, RestAfterFirst(path), path);
   }
   const auto candidates = scenes.FindAllByName(first);
-  if (candidates.empty()) return {nullptr, fmt::format("no object named \"{}\" in the loaded scenes", first)};
+  if (candidates.empty())
+    return {nullptr, fmt::format("no object named \"{}\" in the loaded scenes", first)};
   if (candidates.size() > 1) {
     std::string list;
-    for (const GameObject* c : candidates) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", c->Path());
+    for (const GameObject* c : candidates)
+      list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", c->Path());
     return {nullptr, fmt::format("\"{}\" names {} objects: {}", first, candidates.size(), list)};
   }
   return Below(*candidates.front(), RestAfterFirst(path), path);

@@ -15,7 +15,8 @@ std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
   if (!argb) return std::nullopt;
   Bitmap bitmap(argb->w, argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    std::memcpy(&bitmap.pixels[static_cast<size_t>(y) * argb->w], static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+    std::memcpy(&bitmap.pixels[static_cast<size_t>(y) * argb->w],
+                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
                 static_cast<size_t>(argb->w) * 4);
   }
   SDL_FreeSurface(argb);

@@ -22,8 +22,8 @@ State& Global() {
 }
 
 template <typename Factory>
-const Factory* LongestPrefix(const std::map<std::string, Factory, std::less<>>& factories, std::string_view path,
-                             std::string_view& rest) {
+const Factory* LongestPrefix(const std::map<std::string, Factory, std::less<>>& factories,
+                             std::string_view path, std::string_view& rest) {
   const Factory* best = nullptr;
   size_t bestLength = 0;
   for (const auto& [prefix, factory] : factories) {
@@ -39,7 +39,8 @@ const Factory* LongestPrefix(const std::map<std::string, Factory, std::less<>>& 
 // Generators may throw on odd input; a failed load is a missing resource, never a crash.
 template <typename Result, typename Factory>
 Result LoadCached(std::map<std::string, Result, std::less<>>& cache,
-                  const std::map<std::string, Factory, std::less<>>& factories, std::string_view path) {
+                  const std::map<std::string, Factory, std::less<>>& factories,
+                  std::string_view path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string_view rest;
   const Factory* factory = LongestPrefix(factories, path, rest);
@@ -57,14 +58,16 @@ Result LoadCached(std::map<std::string, Result, std::less<>>& cache,
 
 }  // namespace
 
-void Resources::RegisterPictures(std::string prefix, PictureFactory factory, std::vector<std::string> examples) {
+void Resources::RegisterPictures(std::string prefix, PictureFactory factory,
+                                 std::vector<std::string> examples) {
   auto& state = Global();
   state.pictureFactories[std::move(prefix)] = std::move(factory);
   state.pictureExamples.insert(state.pictureExamples.end(), examples.begin(), examples.end());
   state.sprites.clear();
 }
 
-void Resources::RegisterSounds(std::string prefix, SoundFactory factory, std::vector<std::string> examples) {
+void Resources::RegisterSounds(std::string prefix, SoundFactory factory,
+                               std::vector<std::string> examples) {
   auto& state = Global();
   state.soundFactories[std::move(prefix)] = std::move(factory);
   state.soundExamples.insert(state.soundExamples.end(), examples.begin(), examples.end());

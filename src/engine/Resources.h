@@ -26,9 +26,12 @@ class Resources {
   using PictureFactory = std::function<SpritePtr(std::string_view rest)>;
   using SoundFactory = std::function<AudioClipPtr(std::string_view rest)>;
 
-  // `examples` lists the paths this factory serves, for the art sheet and for tests that walk them all.
-  static void RegisterPictures(std::string prefix, PictureFactory factory, std::vector<std::string> examples = {});
-  static void RegisterSounds(std::string prefix, SoundFactory factory, std::vector<std::string> examples = {});
+  // `examples` lists the paths this factory serves, for the art sheet and for tests that walk them
+  // all.
+  static void RegisterPictures(std::string prefix, PictureFactory factory,
+                               std::vector<std::string> examples = {});
+  static void RegisterSounds(std::string prefix, SoundFactory factory,
+                             std::vector<std::string> examples = {});
 
   static SpritePtr LoadSprite(std::string_view path);
   static AudioClipPtr LoadClip(std::string_view path);

@@ -80,7 +80,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   h.promise().wait.resumeAt = RoutineClock::realTime + seconds;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().wait.kind = RoutineWait::Kind::NextFrame; }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait.kind = RoutineWait::Kind::NextFrame;
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
   h.promise().wait.kind = RoutineWait::Kind::Until;

@@ -20,7 +20,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  // Objects of a live scene take part in frames; a scene being loaded in the background is not live.
+  // Objects of a live scene take part in frames; a scene being loaded in the background is not
+  // live.
   bool IsLive() const { return live_; }
 
   GameObject& CreateRoot(std::string name) { return root_->AddChild(std::move(name)); }

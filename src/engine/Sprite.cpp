@@ -17,7 +17,8 @@ Sprite::Sprite(std::string name, Vec2 size, Rasterizer rasterize)
 SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
   auto fixed = std::make_shared<const Bitmap>(std::move(bitmap));
   Vec2 size{static_cast<float>(fixed->width), static_cast<float>(fixed->height)};
-  auto sprite = std::make_shared<Sprite>(std::move(name), size, [fixed](int, int) { return *fixed; });
+  auto sprite =
+      std::make_shared<Sprite>(std::move(name), size, [fixed](int, int) { return *fixed; });
   sprite->fixed_ = fixed;
   return sprite;
 }

@@ -1,9 +1,9 @@
 #include "record/MatchSessionText.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <optional>
-
-#include <fmt/format.h>
 
 namespace record {
 
@@ -65,7 +65,9 @@ std::string ApplySessionSettings(MatchSession& session, std::string_view setting
     if (item.empty()) continue;
     const size_t equals = item.find('=');
     if (equals == std::string_view::npos) return fmt::format("\"{}\" is not name=value", item);
-    if (auto error = ApplyOne(changed, item.substr(0, equals), item.substr(equals + 1)); !error.empty()) return error;
+    if (auto error = ApplyOne(changed, item.substr(0, equals), item.substr(equals + 1));
+        !error.empty())
+      return error;
   }
   session = std::move(changed);
   return "";

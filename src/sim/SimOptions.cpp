@@ -1,8 +1,9 @@
 // Parsing the simulator's command line.
 #include "sim/SimOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
 #include <limits>
 #include <sstream>
 

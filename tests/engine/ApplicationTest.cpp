@@ -1,9 +1,8 @@
-#include "engine/Application.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "engine/Application.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -23,14 +22,16 @@ TEST(ApplicationTest, OnlyWebAddressesAreOpened) {
       {"--version", false},
       {"", false},
   };
-  for (const auto& [url, accepted] : cases) EXPECT_EQ(Application::IsWebAddress(url), accepted) << url;
+  for (const auto& [url, accepted] : cases)
+    EXPECT_EQ(Application::IsWebAddress(url), accepted) << url;
 }
 
 TEST(ApplicationTest, TheAddressReachesTheOpenerAsOneArgumentWithNoShell) {
   testsupport::TempDir dir;
   const auto opener = dir / "opener.sh";
   const auto seen = dir / "seen.txt";
-  testsupport::WriteFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + seen.string() + "'\n");
+  testsupport::WriteFile(opener,
+                         "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + seen.string() + "'\n");
   chmod(opener.c_str(), 0755);
   Engine engine;
   ApplicationOptions options{dir.path()};

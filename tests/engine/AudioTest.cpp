@@ -312,8 +312,7 @@ TEST_F(AudioTest, ClipsAreConvertedToTheDeviceFormatOnceEach) {
     int rate, channels;
     double seconds;
   };
-  const Case cases[] = {
-      {44100, 2, 1}, {44100, 1, 1}, {22050, 1, 1}, {48000, 2, 1}, {8000, 1, 1}};
+  const Case cases[] = {{44100, 2, 1}, {44100, 1, 1}, {22050, 1, 1}, {48000, 2, 1}, {8000, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.channels << " channels");
     const AudioClipPtr clip = Tone(c.rate, c.channels, c.seconds);

@@ -27,9 +27,11 @@ TEST(RectTransformTest, AnchorsPivotsAndNesting) {
   engine.Frame(0);
   GameObject& canvas = engine.scenes.activeScene()->canvas();
   ExpectRect(canvas.Find("Panel")->CanvasBounds(), 40, 40, 1000, 1840);
-  ExpectRect(canvas.Find("Panel/TopRight")->CanvasBounds(), 1040 - 10 - 100, 1880 - 10 - 50, 100, 50);
+  ExpectRect(canvas.Find("Panel/TopRight")->CanvasBounds(), 1040 - 10 - 100, 1880 - 10 - 50, 100,
+             50);
   ExpectRect(canvas.Find("Panel/Centred")->CanvasBounds(), 540 - 200, 960 + 100 - 200, 400, 400);
-  ExpectRect(canvas.Find("Panel/Centred/Fill")->CanvasBounds(), 540 - 200, 960 + 100 - 200, 400, 400);
+  ExpectRect(canvas.Find("Panel/Centred/Fill")->CanvasBounds(), 540 - 200, 960 + 100 - 200, 400,
+             400);
 }
 
 TEST(RectTransformTest, RotationTurnsCounterClockwiseAndInvertsExactly) {

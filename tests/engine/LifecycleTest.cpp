@@ -47,7 +47,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesTheFirstUpdate) {
     hidden.AddComponent<Recorder>(log);
     hidden.SetActive(false);
   });
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A.Awake", "A.OnEnable"})) << "B is inactive: no Awake yet";
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A.Awake", "A.OnEnable"}))
+      << "B is inactive: no Awake yet";
   engine.Frame(0.016);
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A.Start", "A.Update"}));
   GameObject* b = engine.scenes.activeScene()->canvas().Find("B");
@@ -55,7 +56,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesTheFirstUpdate) {
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
   b->SetActive(false);
   b->SetActive(true);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"B.OnDisable", "B.OnEnable"})) << "Awake only once";
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"B.OnDisable", "B.OnEnable"}))
+      << "Awake only once";
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeSubtree) {

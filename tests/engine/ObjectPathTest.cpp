@@ -1,8 +1,7 @@
-#include "engine/ObjectPath.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ObjectPath.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,5 @@
-// The renderer: canvas-to-window mapping and letterbox, draw order, clips, texture cache, screenshots.
+// The renderer: canvas-to-window mapping and letterbox, draw order, clips, texture cache,
+// screenshots.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
-#include "engine/Resources.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Resources.h"
 
 namespace engine {
 namespace {
 
 SpritePtr Square(std::string_view rest) {
   if (rest.empty()) return nullptr;
-  return std::make_shared<Sprite>(std::string(rest), Vec2{10, 10}, [](int w, int h) { return Bitmap(w, h, 0xff00ff00); });
+  return std::make_shared<Sprite>(std::string(rest), Vec2{10, 10},
+                                  [](int w, int h) { return Bitmap(w, h, 0xff00ff00); });
 }
 
 TEST(ResourcesTest, LongestPrefixServesAndMissingPathsGiveNothing) {
@@ -32,7 +33,8 @@ TEST(ResourcesTest, AsyncLoadCompletesOnTheNextFrame) {
 }
 
 TEST(ResourcesTest, AFactoryThatThrowsIsAMissingResource) {
-  Resources::RegisterPictures("throws/", [](std::string_view) -> SpritePtr { throw std::runtime_error("bad"); });
+  Resources::RegisterPictures(
+      "throws/", [](std::string_view) -> SpritePtr { throw std::runtime_error("bad"); });
   EXPECT_EQ(Resources::LoadSprite("throws/1"), nullptr);
 }
 

@@ -38,7 +38,8 @@ class Host : public Component {
 class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.scenes.Register("S", [this](Scene& s) { host = &s.CreateRoot("Host").AddComponent<Host>(); });
+    engine.scenes.Register("S",
+                           [this](Scene& s) { host = &s.CreateRoot("Host").AddComponent<Host>(); });
     engine.scenes.LoadScene("S");
     engine.Frame(0);
   }

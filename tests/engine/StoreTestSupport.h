@@ -24,9 +24,9 @@
 
 namespace storetest {
 
+using testsupport::LogCapture;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
-using testsupport::LogCapture;
 
 // Runs body in a forked child. body calls its argument to tell the parent it got that far,
 // then normally kills itself; the parent waits for the child's end before returning.

@@ -59,8 +59,8 @@ TEST_F(HouseAdNetworkTest, AnAdvertLoadsOrNotByItsNetworksFill) {
 
 TEST_F(HouseAdNetworkTest, ABannerHidesShowsAndGoesForGood) {
   HouseAdNetwork network = Network();
-  auto banner = network.CreateBanner("BannerUnderTest", BannerSize::Adaptive(50),
-                                     BannerPosition::kBottom);
+  auto banner =
+      network.CreateBanner("BannerUnderTest", BannerSize::Adaptive(50), BannerPosition::kBottom);
   LoadNow(*banner);
   EXPECT_FALSE(IsActive("BannerUnderTest")) << "loaded, not shown yet";
   banner->Show();

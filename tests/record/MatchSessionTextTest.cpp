@@ -1,13 +1,15 @@
-#include "record/MatchSessionText.h"
-
 #include <gtest/gtest.h>
+
+#include "record/MatchSessionText.h"
 
 namespace record {
 namespace {
 
 TEST(MatchSessionTextTest, AppliesEveryKindOfField) {
   MatchSession s;
-  EXPECT_EQ(ApplySessionSettings(s, "playercount=2,isbot=1,isOnlinneMode=true,botSelectedNum=3,betamount=250"), "");
+  EXPECT_EQ(ApplySessionSettings(
+                s, "playercount=2,isbot=1,isOnlinneMode=true,botSelectedNum=3,betamount=250"),
+            "");
   EXPECT_EQ(s.playercount, 2);
   EXPECT_TRUE(s.isbot);
   EXPECT_TRUE(s.isOnlinneMode);

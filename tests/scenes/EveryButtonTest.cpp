@@ -7,11 +7,13 @@
 
 namespace {
 
-class EveryButtonTest : public testsupport::GameHarness, public ::testing::WithParamInterface<const char*> {
+class EveryButtonTest : public testsupport::GameHarness,
+                        public ::testing::WithParamInterface<const char*> {
  protected:
   std::vector<std::string> ActiveButtonPaths() {
     std::vector<engine::Button*> buttons;
-    for (auto* scene : game_->engine().scenes.LoadedScenes()) scene->canvas().CollectComponentsInChildren(buttons);
+    for (auto* scene : game_->engine().scenes.LoadedScenes())
+      scene->canvas().CollectComponentsInChildren(buttons);
     std::vector<std::string> paths;
     for (auto* button : buttons) paths.push_back(button->gameObject().Path());
     return paths;
@@ -32,6 +34,7 @@ TEST_P(EveryButtonTest, EveryButtonCanBeTappedWithoutErrors) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryButtonTest, ::testing::Values("Splash", "Launcher", "GameOffline"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryButtonTest,
+                         ::testing::Values("Splash", "Launcher", "GameOffline"));
 
 }  // namespace

@@ -14,14 +14,17 @@ extern char** environ;
 
 namespace testsupport {
 
-std::filesystem::path GameProgram() { return std::filesystem::path(PAWNVALE_BINARY_DIR) / "src" / "pawnvale"; }
+std::filesystem::path GameProgram() {
+  return std::filesystem::path(PAWNVALE_BINARY_DIR) / "src" / "pawnvale";
+}
 
 ProgramRun RunGame(const std::vector<std::string>& args) {
   TempDir scratch;
   const std::string outputFile = (scratch / "output.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 

@@ -8,7 +8,7 @@
 namespace testsupport {
 
 struct ProgramRun {
-  int exitCode = -1;  // -1 when it did not exit normally
+  int exitCode = -1;   // -1 when it did not exit normally
   std::string output;  // standard output and standard error together
 };
 
