@@ -12,7 +12,7 @@ packages=(
   libcairo2-dev libtweeny-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libnotify-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  sox libsox-fmt-mp3 xvfb xdotool imagemagick libx11-dev sqlite3
+  sox libsox-fmt-mp3 xvfb xdotool imagemagick libx11-dev sqlite3 clang-format
 )
 
 install_packages() {
