@@ -9,6 +9,7 @@
 
 #include "economy/AdsManager.h"
 #include "economy/MatchEntry.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -16,7 +17,6 @@
 #include "engine/TweenManager.h"
 #include "match/OfflineGameController.h"
 #include "match/PawnController.h"
-#include "matchscreen/AudioManager.h"
 #include "platform/Share.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/CoinDisplay.h"
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/Label.h"
 #include "engine/Resources.h"
 #include "engine/TextField.h"
-#include "matchscreen/AudioManager.h"
 #include "menu/StakeLevel.h"
 #include "record/Wallet.h"
 

@@ -4,12 +4,12 @@
 
 #include <span>
 
+#include "effects/AudioManager.h"
+#include "effects/CoinAnimation.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
-#include "matchscreen/AudioManager.h"
-#include "matchscreen/CoinAnimation.h"
 #include "menu/StakeLevel.h"
 
 class Launcher;

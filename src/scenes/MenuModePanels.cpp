@@ -1,7 +1,7 @@
 #include "scenes/MenuModePanels.h"
 
 #include "art/Palette.h"
-#include "matchscreen/CoinAnimation.h"
+#include "effects/CoinAnimation.h"
 #include "matchscreen/RotateObject.h"
 #include "menu/CityDataOnline.h"
 #include "menu/ComputerPlayPanel.h"

@@ -216,8 +216,8 @@ void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
 
 }  // namespace
 
-void BuildLauncher(engine::Scene& scene) {
-  AddSessionObject(scene);
+void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
+  AddSessionObject(scene, options.sessionObject);
   AudioManager& sounds = AddMenuSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
   auto& hub = canvas.AddComponent<Launcher>();
