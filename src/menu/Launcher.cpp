@@ -326,7 +326,7 @@ void Launcher::BetPlacedNFindPlayerPanel(int Bet) {
     RefuseOffline();
     return;
   }
-  const auto level = menu::ByPrize(stakes, Bet);
+  const auto level = record::ByPrize(stakes, Bet);
   if (!level) return;
   if (!reduceCoins(level->fee())) {
     if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)

@@ -17,7 +17,7 @@ engine::Random& Draws() { return engine::Engine::Get().random; }
 }  // namespace
 
 void PlayerFinder::Start() {
-  const auto level = menu::ByFee(stakes, record::Session().betamount);
+  const auto level = record::ByFee(stakes, record::Session().betamount);
   if (level && BetAmoutn) BetAmoutn->text = level->prizeLabel;
 }
 
