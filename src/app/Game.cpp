@@ -12,7 +12,6 @@
 #include "app/MatchWatcher.h"
 #include "app/ScriptRunner.h"
 #include "art/ArtRegistry.h"
-#include "economy/AdsManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/EventSystem.h"
@@ -24,7 +23,6 @@
 #include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MatchScene.h"
 
 namespace app {
 
@@ -121,13 +119,13 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
 
   art::RegisterArt();
-  scenes::RegisterGameScenes(engine.scenes);
+  scenes::RegisterGameScenes(
+      engine.scenes,
+      {.sessionObject = {.startingSession = std::move(session), .adConfig = std::move(ads)},
+       .allSeatsComputer = options.allSeatsComputer});
   if (!engine.scenes.IsRegistered(options.startScene)) {
     return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
   }
-  AdsManager::SetStartingSession(std::move(session));
-  AdsManager::SetAdConfig(std::move(ads));
-  scenes::SetMatchSceneOptions({.allSeatsComputer = options.allSeatsComputer});
   engine.scenes.LoadScene(options.startScene);
   return {std::move(game), ""};
 }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "economy/CoinDisplay.h"
+#include "effects/AudioManager.h"
 #include "engine/Component.h"
-#include "matchscreen/AudioManager.h"
 #include "record/Wallet.h"
 
 class AdsControl : public engine::Component {

@@ -39,12 +39,13 @@ void AdsManager::Awake() {
     return;
   }
   instance_ = this;
-  static_cast<record::MatchSession&>(*this) = startingSession_;
+  static_cast<record::MatchSession&>(*this) = options_.startingSession;
+  record::HoldSession(*this);
   engine::Engine::Get().scenes.DontDestroyOnLoad(gameObject());
-  primary_ =
-      std::make_unique<platform::HouseAdNetwork>(adConfig_.primary, adConfig_.rewardedSeconds);
-  secondary_ =
-      std::make_unique<platform::HouseAdNetwork>(adConfig_.secondary, adConfig_.rewardedSeconds);
+  primary_ = std::make_unique<platform::HouseAdNetwork>(options_.adConfig.primary,
+                                                        options_.adConfig.rewardedSeconds);
+  secondary_ = std::make_unique<platform::HouseAdNetwork>(options_.adConfig.secondary,
+                                                          options_.adConfig.rewardedSeconds);
   RegisterInvokable(kLoadRewardBasedVideo, &AdsManager::LoadRewardBasedVideo);
 }
 
@@ -63,6 +64,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
+  record::ReleaseSession(*this);
   // Their strips and panels live in the surviving scene: they go while the engine still runs.
   bannerViewTop.reset();
   bannerViewAdaptiveTop.reset();

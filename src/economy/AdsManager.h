@@ -28,13 +28,17 @@ class AdsManager : public engine::Component, public record::MatchSession {
   // Real seconds between a primary video closing and its outcome being delivered.
   static constexpr double kRewardDeliveryDelay = 0.5;
 
+  // What boot hands to every copy; only the first one, which stays, uses it.
+  struct Options {
+    // The session it starts with (a fresh launch, or settings from the command line).
+    record::MatchSession startingSession;
+    // The advert networks' settings.
+    platform::AdConfig adConfig;
+  };
+
+  explicit AdsManager(Options options) : options_(std::move(options)) {}
+
   static AdsManager* Instance() { return instance_; }
-  // The session the first instance starts with (a fresh launch, or settings from the command line).
-  static void SetStartingSession(record::MatchSession session) {
-    startingSession_ = std::move(session);
-  }
-  // The advert networks' settings the first instance starts with.
-  static void SetAdConfig(platform::AdConfig config) { adConfig_ = std::move(config); }
 
   std::unique_ptr<platform::BannerAd> bannerViewTop;
   std::unique_ptr<platform::BannerAd> bannerViewAdaptiveTop;
@@ -96,8 +100,7 @@ class AdsManager : public engine::Component, public record::MatchSession {
   float GameTime() const;
 
   static inline AdsManager* instance_ = nullptr;
-  static inline record::MatchSession startingSession_;
-  static inline platform::AdConfig adConfig_;
+  Options options_;
 
   std::unique_ptr<platform::AdNetwork> primary_;
   std::unique_ptr<platform::AdNetwork> secondary_;

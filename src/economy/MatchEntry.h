@@ -6,8 +6,6 @@
 
 namespace economy {
 
-inline constexpr int kComputerMatchFee = 500;
-
 // Takes the entry fee and counts a game played, both or neither. False, with nothing changed,
 // when the coins are short or the record could not be written.
 bool StakeComputerMatch(engine::PreferenceStore& store);

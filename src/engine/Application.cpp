@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -70,6 +71,20 @@ bool Application::OpenURL(std::string_view url) {
   openers_.push_back(pid);
   spdlog::info("opening {}", address);
   return true;
+}
+
+bool Application::SetClipboardText(std::string_view text) {
+  const std::string copy(text);
+  if (SDL_SetClipboardText(copy.c_str()) == 0) return true;
+  spdlog::warn("the clipboard is not available: {}", SDL_GetError());
+  return false;
+}
+
+std::string Application::ClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
 }
 
 void Application::AfterUpdate() {

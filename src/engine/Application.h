@@ -1,5 +1,6 @@
 // What the game asks of the machine it runs on: its data folder, whether the network is
-// reachable, the screen's safe area, opening a web page in the browser, and quitting.
+// reachable, the screen's safe area, opening a web page in the browser, the clipboard, and
+// quitting.
 #pragma once
 
 #include <sys/types.h>
@@ -42,6 +43,10 @@ class Application : public EngineService {
   // Opens an http or https address in the browser; anything else is refused with a log line.
   bool OpenURL(std::string_view url);
   static bool IsWebAddress(std::string_view url);
+
+  // The desktop's clipboard; false, with a log line, where there is none.
+  bool SetClipboardText(std::string_view text);
+  std::string ClipboardText() const;
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

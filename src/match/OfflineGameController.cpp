@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "economy/AdsManager.h"
+#include "effects/AudioManager.h"
 #include "engine/Engine.h"
 #include "match/DiceAnimationTrigger.h"
 #include "match/PawnController.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/TurnCycle.h"
-#include "matchscreen/AudioManager.h"
 #include "platform/Vibration.h"
+#include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
 namespace {
@@ -63,10 +63,10 @@ void OfflineGameController::Start() {
 }
 
 void OfflineGameController::ReadSession() {
-  const AdsManager* session = AdsManager::Instance();
-  const int playercount = session ? session->playercount : 0;
-  isbot = session && session->isbot;
-  isOnlinneMode = session && session->isOnlinneMode;
+  const record::MatchSession& session = record::Session();
+  const int playercount = session.playercount;
+  isbot = session.isbot;
+  isOnlinneMode = session.isOnlinneMode;
   TotalPlayers = playercount;
   if (!rules::MatchState::New(TotalPlayers)) {
     spdlog::warn("match session asks for {} players; playing a two-player match", playercount);
@@ -76,8 +76,7 @@ void OfflineGameController::ReadSession() {
 }
 
 bool OfflineGameController::MatchFinished() const {
-  const AdsManager* session = AdsManager::Instance();
-  return matchEnded_ || (session && session->GameFinished);
+  return matchEnded_ || record::Session().GameFinished;
 }
 
 bool OfflineGameController::SimulatedSeat(int seat) const {
@@ -267,7 +266,7 @@ void OfflineGameController::EnableDieAfterMove() {
 // the finish, and no die or pawn answers a tap.
 void OfflineGameController::EndMatch(int seat) {
   if (isbot && isOnlinneMode) {
-    if (AdsManager* session = AdsManager::Instance()) session->GameFinished = true;
+    record::Session().GameFinished = true;
   }
   matchEnded_ = true;
   StopAllCoroutines();
@@ -387,8 +386,7 @@ size_t OfflineGameController::OpponentEntry() const {
   if (isOnlinneMode)
     return ListIndex(record::Get(engine::Prefs(), record::kOnlinePlayerNum),
                      OtherPlayerName.size());
-  const AdsManager* session = AdsManager::Instance();
-  return ListIndex(session ? session->botSelectedNum - 1 : 0, botnames.size());
+  return ListIndex(record::Session().botSelectedNum - 1, botnames.size());
 }
 
 std::string OfflineGameController::OpponentName() const {

@@ -3,14 +3,14 @@
 
 #include <array>
 
-#include "economy/AdsManager.h"
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/TweenManager.h"
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/SeatColours.h"
-#include "matchscreen/AudioManager.h"
 #include "platform/Vibration.h"
+#include "record/MatchSession.h"
 #include "record/PlayerPicture.h"
 
 namespace {
@@ -34,12 +34,11 @@ const rules::PawnRecord& Record(const PawnController& pawn) {
 void PawnController::Start() {
   initialposition = gameObject().rect().anchoredPosition;
   Destination = initialposition;
-  if (AdsManager* session = AdsManager::Instance()) {
-    session->RewardGiven = false;
-    // The simulated opponent's pawns are not the local player's to tap.
-    if (session->isbot && session->isOnlinneMode && Pawncolor == SeatColour(3)) {
-      if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = false;
-    }
+  record::MatchSession& session = record::Session();
+  session.RewardGiven = false;
+  // The simulated opponent's pawns are not the local player's to tap.
+  if (session.isbot && session.isOnlinneMode && Pawncolor == SeatColour(3)) {
+    if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = false;
   }
 }
 

@@ -5,10 +5,10 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
-#include <map>
 
 #include "economy/AdsManager.h"
 #include "economy/MatchEntry.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -16,13 +16,13 @@
 #include "engine/TweenManager.h"
 #include "match/OfflineGameController.h"
 #include "match/PawnController.h"
-#include "matchscreen/AudioManager.h"
 #include "platform/Share.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
+#include "record/Prizes.h"
 #include "record/SceneNames.h"
 #include "record/ThemePicture.h"
 #include "record/Wallet.h"
@@ -32,21 +32,12 @@ namespace {
 constexpr double kRanksDelay = 0.25;
 constexpr double kSceneLoadDelay = 0.5;
 constexpr double kMenuDelay = 1;
-constexpr int kComputerPrize = 1000;
-constexpr int kComputerPrizeTowardTotal = 500;
-constexpr int kWinsPerSpin = 3;
 constexpr int kOpponentSets = 20;  // the simulated opponent wears one of the first 20 sets
 constexpr const char* kYouWon = "You Won";
 constexpr const char* kYouLose = "You Lose";
 constexpr engine::Vec2 kScreenMiddle{540, 960};
 
-// Short prize labels for the entry fees of the city table; other fees show the full figure.
-const std::map<int, const char*> kPrizeLabels = {
-    {250, "500"},    {500, "1K"},      {2500, "5K"},   {5000, "10K"},   {25000, "50K"},
-    {50000, "100K"}, {250000, "500K"}, {500000, "1M"}, {2500000, "5M"}, {5000000, "10M"},
-};
-
-AdsManager* Session() { return AdsManager::Instance(); }
+AdsManager* Ads() { return AdsManager::Instance(); }
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -69,16 +60,16 @@ void ShowGalleryPicture(engine::Image* image) {
 }
 
 std::string PrizeText() {
-  return record::WithThousands(2 * static_cast<int64_t>(Session() ? Session()->betamount : 0));
+  return record::WithThousands(record::OnlinePrize(record::Session().betamount));
 }
 
 void SetTimeScale(double scale) { engine::Engine::Get().time.setTimeScale(scale); }
 
 }  // namespace
 
-bool GameGuiControllerOffline::Online() const { return Session() && Session()->isOnlinneMode; }
+bool GameGuiControllerOffline::Online() const { return record::Session().isOnlinneMode; }
 
-bool GameGuiControllerOffline::AgainstComputer() const { return Session() && Session()->isbot; }
+bool GameGuiControllerOffline::AgainstComputer() const { return record::Session().isbot; }
 
 void GameGuiControllerOffline::Start() {
   engine::SceneManager& scenes = engine::Engine::Get().scenes;
@@ -99,11 +90,11 @@ void GameGuiControllerOffline::Start() {
 }
 
 void GameGuiControllerOffline::OnEnable() {
-  if (AdsManager* ads = Session()) ads->ShowBannerTop();
+  if (AdsManager* ads = Ads()) ads->ShowBannerTop();
 }
 
 void GameGuiControllerOffline::OnDisable() {
-  if (AdsManager* ads = Session()) {
+  if (AdsManager* ads = Ads()) {
     ads->HideAdaptiveBannerTop();
     ads->HideAdaptiveBannerBottom();
     ads->HideBannerTop();
@@ -114,8 +105,7 @@ void GameGuiControllerOffline::ShowPrizeBanner() {
   SetActive(BetPanel, Online());
   if (!Online()) return;
   SetActive(RestartButton, false);
-  const auto label = kPrizeLabels.find(Session()->betamount);
-  SetText(BetText, label != kPrizeLabels.end() ? label->second : PrizeText());
+  SetText(BetText, record::BannerPrizeText(record::Session().betamount));
 }
 
 void GameGuiControllerOffline::setbackgroundNBaord() {
@@ -226,7 +216,7 @@ void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
     ShowGalleryPicture(panel.looserImage);
     return;
   }
-  if (moverSeat != 1 || !AgainstComputer() || Session()->RewardGiven) return;
+  if (moverSeat != 1 || !AgainstComputer() || record::Session().RewardGiven) return;
   SetText(panel.winnerName, player);
   ShowGalleryPicture(panel.winnerImage);
   SetText(WinnerBetCoinsonline, PrizeText());
@@ -261,10 +251,10 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
     ShowGalleryPicture(panel.looserImage);
     return;
   }
-  if (moverSeat != 1 || Session()->RewardGiven) return;
+  if (moverSeat != 1 || record::Session().RewardGiven) return;
   SetText(panel.winnerName, player);
   ShowGalleryPicture(panel.winnerImage);
-  SetText(WinnerBetCoinsonline, record::WithThousands(kComputerPrize));
+  SetText(WinnerBetCoinsonline, record::WithThousands(record::kComputerWinPrize));
   WriteStatus(kYouWon);
   SetText(panel.looserName, computer);
   SetPicture(panel.looserImage, computerPicture);
@@ -274,28 +264,16 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
 void GameGuiControllerOffline::PayComputerWin() {
   if (audiomanager) audiomanager->CoinSoundPlay();
   const int wins = record::Get(engine::Prefs(), record::kGamesWon);
-  record::Payout payout;
-  payout.coins = kComputerPrize;
-  payout.totalCoins = kComputerPrizeTowardTotal;
-  payout.wins = 1;
-  payout.spins = (static_cast<int64_t>(wins) + 1) % kWinsPerSpin == 0 ? 1 : 0;
-  if (!record::Wallet(engine::Prefs()).Pay(payout))
+  if (!record::Wallet(engine::Prefs()).Pay(record::ComputerWinPayout(wins)))
     spdlog::error("the computer match's prize could not be paid");
-  Session()->RewardGiven = true;
+  record::Session().RewardGiven = true;
 }
 
 void GameGuiControllerOffline::PayOnlineWin() {
-  const int64_t fee = Session()->betamount > 0 ? Session()->betamount : 0;
-  record::Payout payout;
-  payout.coins = 2 * fee;
-  payout.totalCoins = fee;
-  payout.spins = 1;
-  payout.gems = 1;
-  payout.wins = 1;
-  if (!record::Wallet(engine::Prefs()).Pay(payout))
+  if (!record::Wallet(engine::Prefs()).Pay(record::OnlineWinPayout(record::Session().betamount)))
     spdlog::error("the online match's prize could not be paid");
   if (audiomanager) audiomanager->CoinSoundPlay();
-  Session()->RewardGiven = true;
+  record::Session().RewardGiven = true;
 }
 
 void GameGuiControllerOffline::Update() {
@@ -359,7 +337,7 @@ engine::Routine GameGuiControllerOffline::LoadMainMenuOfflineAfter(double second
 }
 
 void GameGuiControllerOffline::LoadMainMenuOnline() {
-  if (AdsManager* ads = Session()) {
+  if (AdsManager* ads = Ads()) {
     ads->HideBannerTop();
     ads->HideAdaptiveBannerTop();
   }
@@ -369,7 +347,7 @@ void GameGuiControllerOffline::LoadMainMenuOnline() {
 }
 
 void GameGuiControllerOffline::LoadMainMenuOffline() {
-  if (AdsManager* ads = Session()) {
+  if (AdsManager* ads = Ads()) {
     ads->HideBannerTop();
     ads->HideAdaptiveBannerTop();
   }

@@ -25,7 +25,7 @@ void CityDataOnline::Start() {
   rand = DrawBelow(MinimumPlayrs, MaximumPlayrs);
   engine::Label* prize = LabelAt(0);
   engine::Label* fee = LabelAt(1);
-  const auto level = menu::ByPrize(stakes, price);
+  const auto level = record::ByPrize(stakes, price);
   if (prize) prize->text = level ? std::string(level->prizeLabel) : record::WithThousands(price);
   if (fee)
     fee->text =

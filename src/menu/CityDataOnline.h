@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Label.h"
-#include "menu/StakeLevel.h"
+#include "record/Prizes.h"
 
 class CityDataOnline : public engine::Component {
  public:
@@ -19,7 +19,7 @@ class CityDataOnline : public engine::Component {
   engine::Label* OnlinePlayersText = nullptr;
   int rand = 0;
   // The stake levels whose short labels replace the plain figures.
-  std::span<const menu::StakeLevel> stakes;
+  std::span<const record::StakeLevel> stakes;
 
   // A whole number from [min, max); min itself when the range is empty.
   static int DrawBelow(int min, int max);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "economy/AdsManager.h"
 #include "economy/MatchEntry.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "menu/WelcomeScreen.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
+#include "record/MatchSession.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
@@ -30,8 +30,6 @@ constexpr double kPictureDelay = 2;
 constexpr double kGalleryReadDelay = 0.5;
 constexpr std::string_view kNotEnoughCoins = "Not Enough Coins. Buy From Shop";
 constexpr std::string_view kNoInternet = "Connect to the Internet :(";
-
-record::MatchSession& Session() { return *AdsManager::Instance(); }
 
 bool Showing(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
 
@@ -254,8 +252,8 @@ void Launcher::InternetNOtconnectToast() {
 }
 
 void Launcher::gameStartReset() {
-  Session().GameFinished = false;
-  Session().betamount = 0;
+  record::Session().GameFinished = false;
+  record::Session().betamount = 0;
 }
 
 // The one guard against a second start while the waiting panel shows: the buttons go grey at
@@ -280,7 +278,7 @@ void Launcher::StartMatchAfterWait(engine::GameObject* selector) {
 
 void Launcher::PlayerSelectorOffline(int val) {
   if (matchStarting_) return;
-  record::MatchSession& session = Session();
+  record::MatchSession& session = record::Session();
   session.playercount = val;
   session.isbot = false;
   session.isOnlinneMode = false;
@@ -297,7 +295,7 @@ void Launcher::PlayerSelectorComputer() {
     return;
   }
   if (audiomanager) audiomanager->CoinSoundPlay();
-  record::MatchSession& session = Session();
+  record::MatchSession& session = record::Session();
   session.playercount = 2;
   session.isbot = true;
   session.isOnlinneMode = false;
@@ -328,7 +326,7 @@ void Launcher::BetPlacedNFindPlayerPanel(int Bet) {
     RefuseOffline();
     return;
   }
-  const auto level = menu::ByPrize(stakes, Bet);
+  const auto level = record::ByPrize(stakes, Bet);
   if (!level) return;
   if (!reduceCoins(level->fee())) {
     if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
@@ -336,7 +334,7 @@ void Launcher::BetPlacedNFindPlayerPanel(int Bet) {
     CoinsnoteneoughToast();
     return;
   }
-  Session().betamount = level->fee();
+  record::Session().betamount = level->fee();
   BeginMatchStart(OnilneButtons);
   StartCoroutine(HandOver({FishPanel, OnlinePlaceBetPanel, Modeselectpanel}, [this] {
     if (OnlinePlayerFinderPanel) OpenPanel(*OnlinePlayerFinderPanel);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/CoinDisplay.h"
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,8 +17,7 @@
 #include "engine/Label.h"
 #include "engine/Resources.h"
 #include "engine/TextField.h"
-#include "matchscreen/AudioManager.h"
-#include "menu/StakeLevel.h"
+#include "record/Prizes.h"
 #include "record/Wallet.h"
 
 class ShowNHidePanel;
@@ -76,7 +76,7 @@ class Launcher : public engine::Component, public CoinDisplay {
   engine::SpritePtr BackgroundImageFromResources;
 
   engine::TextField* nameField = nullptr;
-  std::span<const menu::StakeLevel> stakes;
+  std::span<const record::StakeLevel> stakes;
 
   void UpdateCoins();
   void RefreshCoins() override { UpdateCoins(); }

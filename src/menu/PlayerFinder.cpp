@@ -1,8 +1,8 @@
 #include "menu/PlayerFinder.h"
 
-#include "economy/AdsManager.h"
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
+#include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
 
@@ -17,8 +17,7 @@ engine::Random& Draws() { return engine::Engine::Get().random; }
 }  // namespace
 
 void PlayerFinder::Start() {
-  const AdsManager* session = AdsManager::Instance();
-  const auto level = session ? menu::ByFee(stakes, session->betamount) : std::nullopt;
+  const auto level = record::ByFee(stakes, record::Session().betamount);
   if (level && BetAmoutn) BetAmoutn->text = level->prizeLabel;
 }
 
@@ -59,11 +58,10 @@ void PlayerFinder::HandOver(int opponent) {
   engine::PreferenceStore& store = engine::Prefs();
   record::Set(store, record::kOnlinePlayerNum, opponent);
   record::Set(store, record::kGamesPlayed, record::Get(store, record::kGamesPlayed) + 1);
-  if (AdsManager* session = AdsManager::Instance()) {
-    session->playercount = 2;
-    session->isbot = true;
-    session->isOnlinneMode = true;
-  }
+  record::MatchSession& session = record::Session();
+  session.playercount = 2;
+  session.isbot = true;
+  session.isOnlinneMode = true;
   if (launcher) launcher->ShowLoadingScreenFor(record::kGameOffline);
   if (thispanel) thispanel->SetActive(false);
 }

@@ -4,13 +4,13 @@
 
 #include <span>
 
+#include "effects/AudioManager.h"
+#include "effects/CoinAnimation.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
-#include "matchscreen/AudioManager.h"
-#include "matchscreen/CoinAnimation.h"
-#include "menu/StakeLevel.h"
+#include "record/Prizes.h"
 
 class Launcher;
 
@@ -32,7 +32,7 @@ class PlayerFinder : public engine::Component {
   engine::GameObject* thispanel = nullptr;
   engine::GameObject* SearchAnim2 = nullptr;
   engine::Label* BetAmoutn = nullptr;
-  std::span<const menu::StakeLevel> stakes;
+  std::span<const record::StakeLevel> stakes;
 
  protected:
   void OnEnable() override;

@@ -1,9 +1,10 @@
 // Sharing through the clipboard.
 #include "platform/Share.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/Application.h"
 
 namespace platform {
 
@@ -27,9 +28,8 @@ std::string StorePageAddress() {
 
 bool ShareText(std::string_view subject, std::string_view text) {
   LastShared() = std::string(text);
-  const bool copied = SDL_SetClipboardText(LastShared().c_str()) == 0;
-  if (!copied)
-    spdlog::warn("share \"{}\": the clipboard is not available: {}", subject, SDL_GetError());
+  const bool copied = engine::App().SetClipboardText(LastShared());
+  if (!copied) spdlog::warn("share \"{}\" did not reach the clipboard", subject);
   return copied;
 }
 

@@ -1,5 +1,6 @@
 // What the menu hands to a match and the match hands back. It lives for the whole process on
 // the one surviving AdsManager and is never stored: a fresh launch starts from these values.
+// Components reach it through Session(), never through its owner.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,12 @@ struct MatchSession {
   bool RewardGiven = false;
   std::vector<std::string> MusicsLinks;
 };
+
+// The running game's session. Before its owner is up, or after it is gone, a blank session that
+// forgets whatever is written to it, so readers see the defaults and writers change nothing.
+MatchSession& Session();
+// The owner makes its session the running one as it wakes, and lets go of it as it goes.
+void HoldSession(MatchSession& session);
+void ReleaseSession(const MatchSession& session);
 
 }  // namespace record

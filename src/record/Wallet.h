@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/PreferenceStore.h"
+#include "record/Payout.h"
 #include "record/PrefKeys.h"
 
 namespace record {
@@ -15,16 +16,6 @@ enum class Currency { kCoins, kGems, kSpins };
 // Whether a coin credit also raises "TotalCoins", the lifetime coins won. Wheel prizes and the
 // free-coins video do; the login gift and daily rewards do not. Every coin credit says which.
 enum class CountsTowardTotal { kNo, kYes };
-
-// A match prize. totalCoins is separate from coins because a prize does not add its whole coin
-// amount to the lifetime total (a win against the computer pays 1,000 coins and counts 500).
-struct Payout {
-  int64_t coins = 0;
-  int64_t totalCoins = 0;
-  int64_t gems = 0;
-  int64_t spins = 0;
-  int64_t wins = 0;  // added to "GamesWon"
-};
 
 // Arithmetic is in 64 bits and saturates at INT32_MAX. Amounts must be zero or more: a negative
 // one is refused. Every operation returns false and changes nothing when refused or when the

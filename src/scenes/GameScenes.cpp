@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include <memory>
+
 #include "record/SceneNames.h"
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
@@ -7,10 +9,20 @@
 
 namespace scenes {
 
-void RegisterGameScenes(engine::SceneManager& scenes) {
-  scenes.Register(std::string(record::kSplash), BuildSplash);
-  scenes.Register(std::string(record::kLauncher), BuildLauncher);
-  scenes.Register(std::string(record::kGameOffline), BuildGameOffline);
+namespace {
+
+engine::SceneManager::Builder WithOptions(void (*build)(engine::Scene&, const GameSceneOptions&),
+                                          std::shared_ptr<const GameSceneOptions> options) {
+  return [build, options](engine::Scene& scene) { build(scene, *options); };
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::SceneManager& scenes, GameSceneOptions options) {
+  const auto shared = std::make_shared<const GameSceneOptions>(std::move(options));
+  scenes.Register(std::string(record::kSplash), WithOptions(BuildSplash, shared));
+  scenes.Register(std::string(record::kLauncher), WithOptions(BuildLauncher, shared));
+  scenes.Register(std::string(record::kGameOffline), WithOptions(BuildGameOffline, shared));
 }
 
 }  // namespace scenes

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "engine/SceneManager.h"
+#include "scenes/GameSceneOptions.h"
 
 namespace scenes {
 
-void RegisterGameScenes(engine::SceneManager& scenes);
+void RegisterGameScenes(engine::SceneManager& scenes, GameSceneOptions options);
 
 }  // namespace scenes

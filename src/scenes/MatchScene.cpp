@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include "art/Palette.h"
+#include "effects/AudioManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "match/OfflineGameController.h"
-#include "matchscreen/AudioManager.h"
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
@@ -23,8 +23,6 @@ namespace scenes {
 namespace {
 
 using namespace match;
-
-MatchSceneOptions sceneOptions;
 
 constexpr engine::Color kAutoPlayColor{20, 24, 48, 235};
 constexpr engine::Color kPanelText = engine::Color::Rgb(0xffffff);
@@ -48,7 +46,7 @@ AudioManager& AddSounds(engine::Scene& scene) {
   return sounds;
 }
 
-void FillSceneData(OfflineGameController& controller) {
+void FillSceneData(OfflineGameController& controller, const GameSceneOptions& options) {
   controller.botpics = kBotPictures;
   controller.botnames = kBotNames;
   controller.OtherPlayerName.assign(kOpponentNames.begin(), kOpponentNames.end());
@@ -57,7 +55,7 @@ void FillSceneData(OfflineGameController& controller) {
     for (int face = 1; face <= 6; ++face)
       controller.DiceFaces[skin - 1][face - 1] = fmt::format("dice/{}/{}", skin, face);
   }
-  controller.allSeatsComputer = sceneOptions.allSeatsComputer;
+  controller.allSeatsComputer = options.allSeatsComputer;
 }
 
 // Over the local player's picture, while the game plays the player's turns.
@@ -79,10 +77,8 @@ void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& control
 
 }  // namespace
 
-void SetMatchSceneOptions(MatchSceneOptions options) { sceneOptions = options; }
-
-void BuildGameOffline(engine::Scene& scene) {
-  AddSessionObject(scene);
+void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
+  AddSessionObject(scene, options.sessionObject);
   AudioManager& sounds = AddSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
   engine::Image& background = AddBackground(canvas, "BgImage");
@@ -91,7 +87,7 @@ void BuildGameOffline(engine::Scene& scene) {
   engine::GameObject& controllerObject = scene.CreateRoot("OfflineGameController");
   auto& controller = controllerObject.AddComponent<OfflineGameController>();
   controller.audiomanager = &sounds;
-  FillSceneData(controller);
+  FillSceneData(controller, options);
   auto& gui = canvas.AddComponent<GameGuiControllerOffline>();
   gui.BgImage = &background;
   gui.offlineGameController = &controller;

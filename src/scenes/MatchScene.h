@@ -3,15 +3,10 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "scenes/GameSceneOptions.h"
 
 namespace scenes {
 
-struct MatchSceneOptions {
-  // The computer's move priority plays every seat (development and end-to-end runs).
-  bool allSeatsComputer = false;
-};
-
-void SetMatchSceneOptions(MatchSceneOptions options);
-void BuildGameOffline(engine::Scene& scene);
+void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options);
 
 }  // namespace scenes

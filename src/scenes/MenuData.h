@@ -1,28 +1,13 @@
-// The menu scene's data: the cities of the online match, the players-online ranges, the
-// computer levels, the local-match seat counts and the panels still to come.
+// The menu scene's data: the city cards of the online match with their players-online ranges,
+// the computer levels, the local-match seat counts and the panels still to come.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "engine/Geometry.h"
-#include "menu/StakeLevel.h"
 
 namespace scenes::menudata {
-
-inline constexpr std::array<menu::StakeLevel, 11> kCities = {{
-    {500, "500", "Entry Fee: 250"},
-    {1000, "1K", "Entry Fee: 500"},
-    {5000, "5K", "Entry Fee: 2.5K"},
-    {10000, "10K", "Entry Fee: 5K"},
-    {50000, "50K", "Entry Fee: 25K"},
-    {100000, "100K", "Entry Fee: 50K"},
-    {500000, "500K", "Entry Fee: 250K"},
-    {1000000, "1M", "Entry Fee: 500K"},
-    {5000000, "5M", "Entry Fee: 2.5M"},
-    {10000000, "10M", "Entry Fee: 5M"},
-    {50000000, "50M", "Entry Fee: 25M"},
-}};
 
 struct CityCard {
   std::string_view name;
@@ -30,7 +15,7 @@ struct CityCard {
   int maximumPlayers;  // excluded
 };
 
-// In the order of kCities: the dearer the table, the fewer the players.
+// In the order of record::kCities: the dearer the table, the fewer the players.
 inline constexpr std::array<CityCard, 11> kCityCards = {{
     {"Meadowbrook", 18000, 26000},
     {"Harbourtown", 15000, 22000},

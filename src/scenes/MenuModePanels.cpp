@@ -1,13 +1,14 @@
 #include "scenes/MenuModePanels.h"
 
 #include "art/Palette.h"
-#include "matchscreen/CoinAnimation.h"
+#include "effects/CoinAnimation.h"
 #include "matchscreen/RotateObject.h"
 #include "menu/CityDataOnline.h"
 #include "menu/ComputerPlayPanel.h"
 #include "menu/Launcher.h"
 #include "menu/OnlineBetPanel.h"
 #include "menu/PlayerFinder.h"
+#include "record/Prizes.h"
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/SceneKit.h"
@@ -65,7 +66,7 @@ void AddComputerPanel(engine::GameObject& canvas, Launcher& hub) {
   levels.TickEasy = ticks[0];
   levels.TickHard = ticks[1];
   levels.TickPro = ticks[2];
-  AddInk(panel, "Fee", "Entry Fee: 500   Prize: 1,000", 48, {0, -240}, {850, 80}).bold = true;
+  AddInk(panel, "Fee", record::ComputerMatchTerms(), 48, {0, -240}, {850, 80}).bold = true;
   engine::Button& play = AddButton(panel, "ComputerPlayButton", "Play", {0, -370},
                                    [&hub] { hub.PlayerSelectorComputer(); });
   hub.ComputerButtons.push_back(&play);
@@ -84,7 +85,7 @@ CityDataOnline& AddCityCard(engine::GameObject& panel, int index, Launcher& hub)
   AddInk(card, "Players", "", 40, {0, -130}, {560, 70}).color = art::palette::kGreen;
   AddInk(card, "Name", std::string(data.name), 64, {0, 240}, {560, 90}).bold = true;
   auto& city = card.AddComponent<CityDataOnline>();
-  city.price = kCities[static_cast<size_t>(index)].prize;
+  city.price = record::kCities[static_cast<size_t>(index)].prize;
   city.MinimumPlayrs = data.minimumPlayers;
   city.MaximumPlayrs = data.maximumPlayers;
   city.stakes = hub.stakes;
@@ -99,7 +100,7 @@ void AddBetPanel(engine::GameObject& canvas, Launcher& hub) {
   engine::Label& coins = AddInk(panel, "PlayerCoinsBetPanel", "", 48, {40, 430}, {240, 70});
   hub.PlayerCoinsBetPanel = &coins;
   auto& selector = panel.AddComponent<OnlineBetPanel>();
-  for (int index = 0; index < static_cast<int>(kCities.size()); ++index)
+  for (int index = 0; index < static_cast<int>(record::kCities.size()); ++index)
     selector.cities.push_back(&AddCityCard(panel, index, hub));
   selector.MinusBtn = &AddSmallButton(panel, "MinusButton", "<", {-370, 120}, kStepButtonSize,
                                       [&selector] { selector.Minus(); });

@@ -10,6 +10,7 @@
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/WelcomeScreen.h"
+#include "record/Prizes.h"
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
@@ -216,12 +217,12 @@ void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
 
 }  // namespace
 
-void BuildLauncher(engine::Scene& scene) {
-  AddSessionObject(scene);
+void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
+  AddSessionObject(scene, options.sessionObject);
   AudioManager& sounds = AddMenuSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
   auto& hub = canvas.AddComponent<Launcher>();
-  hub.stakes = kCities;
+  hub.stakes = record::kCities;
   hub.BgImage = &AddBackground(canvas, "BgImage");
   engine::GameObject& home = AddHome(canvas, hub);
   AddFreeCoins(canvas, home, hub, sounds);

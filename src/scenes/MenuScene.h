@@ -2,9 +2,10 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "scenes/GameSceneOptions.h"
 
 namespace scenes {
 
-void BuildLauncher(engine::Scene& scene);
+void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options);
 
 }  // namespace scenes

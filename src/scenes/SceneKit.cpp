@@ -1,7 +1,6 @@
 #include "scenes/SceneKit.h"
 
 #include "art/Palette.h"
-#include "economy/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
@@ -21,8 +20,8 @@ void BackKeyLoads::Update() {
     engine::Engine::Get().scenes.LoadScene(scene_);
 }
 
-void AddSessionObject(engine::Scene& scene) {
-  scene.CreateRoot("AdsManager").AddComponent<AdsManager>();
+void AddSessionObject(engine::Scene& scene, const AdsManager::Options& options) {
+  scene.CreateRoot("AdsManager").AddComponent<AdsManager>(options);
 }
 
 engine::GameObject& AddCanvas(engine::Scene& scene) {

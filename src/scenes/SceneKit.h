@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/AdsManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -27,7 +28,7 @@ class BackKeyLoads : public engine::Component {
 };
 
 // Every scene brings the session object; only the first one made in the process stays.
-void AddSessionObject(engine::Scene& scene);
+void AddSessionObject(engine::Scene& scene, const AdsManager::Options& options);
 // A full-canvas root object for a scene's interface.
 engine::GameObject& AddCanvas(engine::Scene& scene);
 // A picture over the whole parent, for a background.

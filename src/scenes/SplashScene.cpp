@@ -5,8 +5,8 @@
 
 namespace scenes {
 
-void BuildSplash(engine::Scene& scene) {
-  AddSessionObject(scene);
+void BuildSplash(engine::Scene& scene, const GameSceneOptions& options) {
+  AddSessionObject(scene, options.sessionObject);
   engine::GameObject& canvas = AddCanvas(scene);
   auto& loader = canvas.AddComponent<LoadSceneAsynSplash>();
   loader.Bgimage = &AddBackground(canvas, "Bgimage");

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "scenes/GameSceneOptions.h"
 
 namespace scenes {
 
-void BuildSplash(engine::Scene& scene);
+void BuildSplash(engine::Scene& scene, const GameSceneOptions& options);
 
 }  // namespace scenes

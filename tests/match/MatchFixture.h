@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "economy/AdsManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"

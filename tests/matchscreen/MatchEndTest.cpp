@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "matchscreen/MatchScreenFixture.h"
+#include "record/MatchSession.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(MatchEndTest, AnOnlineWinPaysTwiceTheFeeAGemASpinAndAWinOnce) {
   EXPECT_EQ(Pref("Gems"), 1);
   EXPECT_EQ(Pref("SpinnerTurns"), 2);  // one before, as every record starts
   EXPECT_EQ(Pref("GamesWon"), 1);
-  EXPECT_TRUE(AdsManager::Instance()->GameFinished);
+  EXPECT_TRUE(record::Session().GameFinished);
 
   Gui().ShowMatchEnd(1);  // a second end event
   EXPECT_EQ(Pref("Coins"), 5100);

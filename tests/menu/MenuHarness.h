@@ -3,8 +3,8 @@
 #pragma once
 
 #include "economy/AdsHarness.h"
-#include "economy/AdsManager.h"
 #include "engine/Button.h"
+#include "record/MatchSession.h"
 #include "record/Wallet.h"
 
 namespace testsupport {
@@ -29,7 +29,7 @@ class MenuHarness : public AdsHarness {
   bool Interactable(const std::string& path) {
     return driver_->Find(path).object->GetComponent<engine::Button>()->interactable;
   }
-  record::MatchSession& Session() { return *AdsManager::Instance(); }
+  record::MatchSession& Session() { return record::Session(); }
 };
 
 }  // namespace testsupport

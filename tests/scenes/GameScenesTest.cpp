@@ -46,6 +46,7 @@ TEST_F(GameScenesTest, TheSessionSurvivesSceneLoadsAsOneInstance) {
   Boot("GameOffline", "playercount=2,isbot=1,botSelectedNum=3");
   AdsManager* session = AdsManager::Instance();
   ASSERT_NE(session, nullptr);
+  EXPECT_EQ(&record::Session(), session) << "the accessor reaches the surviving object's session";
   EXPECT_EQ(session->playercount, 2);
   session->betamount = 250;
   Frame();
@@ -54,6 +55,7 @@ TEST_F(GameScenesTest, TheSessionSurvivesSceneLoadsAsOneInstance) {
   Advance(2);
   StartLocalMatch();
   EXPECT_EQ(AdsManager::Instance(), session);
+  EXPECT_EQ(&record::Session(), session);
   EXPECT_EQ(session->botSelectedNum, 3);
   EXPECT_EQ(session->betamount, 0) << "the menu clears the stake of the match it came back from";
   int sessions = 0;

@@ -1,5 +1,5 @@
 // The match sound player.
-#include "matchscreen/AudioManager.h"
+#include "effects/AudioManager.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -1,5 +1,5 @@
-// The match sound player: one operation per match event, each playing its clip once over whatever
-// sounds, and only while the player's sound setting is on.
+// The sound player of the menu and the match: one operation per event, each playing its clip once
+// over whatever sounds, and only while the player's sound setting is on.
 #pragma once
 
 #include "engine/AudioClip.h"

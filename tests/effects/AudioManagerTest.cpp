@@ -1,9 +1,9 @@
 // The match sounds follow the player's sound setting, read at each sound.
 #include <gtest/gtest.h>
 
+#include "effects/AudioManager.h"
 #include "engine/AudioSource.h"
 #include "match/MatchFixture.h"
-#include "matchscreen/AudioManager.h"
 
 namespace {
 

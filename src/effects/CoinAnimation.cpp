@@ -1,5 +1,5 @@
 // The coin pool and its flights.
-#include "matchscreen/CoinAnimation.h"
+#include "effects/CoinAnimation.h"
 
 #include <fmt/format.h>
 
