@@ -3,6 +3,7 @@
 // and tests can set the next faces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/SceneManager.h"
