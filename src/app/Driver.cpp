@@ -6,6 +6,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
+#include "match/OfflineGameController.h"
 
 namespace app {
 
@@ -49,6 +50,16 @@ void Driver::Back() { engine::CurrentInput().Push(engine::KeyPressed{engine::Key
 
 void Driver::Type(std::string_view text) {
   engine::CurrentInput().Push(engine::TextTyped{std::string(text)});
+}
+
+std::string Driver::PressKey(std::string_view name) {
+  return game_.PressKey(name) ? "" : fmt::format("\"{}\" is not a key name", name);
+}
+
+std::string Driver::ForceNextThrows(const std::vector<int>& faces) {
+  auto* match = game_.engine().scenes.FindObjectOfType<OfflineGameController>();
+  if (!match) return "no match is running";
+  return match->ForceNextThrows(faces) ? "" : "a face is outside 1 to 6";
 }
 
 std::optional<std::string> Driver::Text(std::string_view path, std::string& error) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ObjectPath.h"
 
@@ -23,6 +24,12 @@ class Driver {
   std::string Tap(std::string_view path);
   void Back();
   void Type(std::string_view text);
+  // Presses the named key (Escape, Return, space, a, F11, ...) through the keyboard's path; an
+  // error when the name is no key. Takes effect on the next frame.
+  std::string PressKey(std::string_view name);
+  // The running match's next throws show `faces` in order; an error when no match is running or
+  // a face is outside 1..6.
+  std::string ForceNextThrows(const std::vector<int>& faces);
   // The text of the object's label, or of the first active label below it.
   std::optional<std::string> Text(std::string_view path, std::string& error) const;
   // Runs frames of 1/60 s until `seconds` of game-clock time have been stepped.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/GameOptions.h"
 #include "engine/Display.h"
@@ -42,6 +43,8 @@ class Game {
   void DrawFrame();
   // Draws the current state and writes it as PNG.
   bool Screenshot(const std::filesystem::path& file);
+  // Presses the named key through the window's keyboard path; false for no key name.
+  bool PressKey(std::string_view name) { return display_->PressKey(name); }
   // The main loop until quit, a finished script or --run-for; returns the exit code.
   int Run();
 

@@ -18,9 +18,9 @@ bool MatchWatcher::AfterFrame() {
     controller_ = scenes.FindObjectOfType<OfflineGameController>();
     reported_ = false;
   }
-  if (!controller_ || reported_ || controller_->state.winner == 0) return false;
+  if (!controller_ || reported_ || controller_->state().winner == 0) return false;
   reported_ = true;
-  fmt::print("winner: {} throws: {}\n", controller_->state.winner, controller_->throws);
+  fmt::print("winner: {} throws: {}\n", controller_->state().winner, controller_->throws());
   std::fflush(stdout);
   return true;
 }

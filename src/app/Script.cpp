@@ -5,30 +5,39 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+
+#include "engine/Display.h"
 
 namespace app {
 
 namespace {
 
-struct OpSpec {
+constexpr size_t kAnyNumber = std::numeric_limits<size_t>::max();
+
+// A command's name as written, what it does, and how many arguments it takes.
+struct CommandSignature {
   std::string_view name;
   ScriptOp op;
   size_t arguments;
+  size_t mostArguments = arguments;  // kAnyNumber: `arguments` or more
 };
 
-constexpr std::array kOps{
-    OpSpec{"tap", ScriptOp::Tap, 1},
-    OpSpec{"back", ScriptOp::Back, 0},
-    OpSpec{"type", ScriptOp::Type, 1},
-    OpSpec{"wait", ScriptOp::Wait, 1},
-    OpSpec{"wait-until-active", ScriptOp::WaitUntilActive, 2},
-    OpSpec{"expect-active", ScriptOp::ExpectActive, 1},
-    OpSpec{"expect-inactive", ScriptOp::ExpectInactive, 1},
-    OpSpec{"expect-text", ScriptOp::ExpectText, 2},
-    OpSpec{"expect-pref", ScriptOp::ExpectPref, 2},
-    OpSpec{"set-pref", ScriptOp::SetPref, 2},
-    OpSpec{"screenshot", ScriptOp::Screenshot, 1},
-    OpSpec{"quit", ScriptOp::Quit, 0},
+constexpr std::array kSignatures{
+    CommandSignature{"tap", ScriptOp::Tap, 1},
+    CommandSignature{"back", ScriptOp::Back, 0},
+    CommandSignature{"type", ScriptOp::Type, 1},
+    CommandSignature{"wait", ScriptOp::Wait, 1},
+    CommandSignature{"wait-until-active", ScriptOp::WaitUntilActive, 2},
+    CommandSignature{"expect-active", ScriptOp::ExpectActive, 1},
+    CommandSignature{"expect-inactive", ScriptOp::ExpectInactive, 1},
+    CommandSignature{"expect-text", ScriptOp::ExpectText, 2},
+    CommandSignature{"expect-pref", ScriptOp::ExpectPref, 2},
+    CommandSignature{"set-pref", ScriptOp::SetPref, 2},
+    CommandSignature{"screenshot", ScriptOp::Screenshot, 1},
+    CommandSignature{"next-throws", ScriptOp::NextThrows, 1, kAnyNumber},
+    CommandSignature{"key", ScriptOp::Key, 1},
+    CommandSignature{"quit", ScriptOp::Quit, 0},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -80,19 +89,43 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
+std::string ArgumentCountError(const CommandSignature& signature, size_t given) {
+  const size_t wanted = signature.arguments;
+  return fmt::format("\"{}\" takes {}{} argument{}, got {}", signature.name,
+                     signature.mostArguments == kAnyNumber ? "at least " : "", wanted,
+                     wanted == 1 ? "" : "s", given);
+}
+
+std::optional<std::vector<int>> ParseFaces(const std::vector<ScriptArgument>& args,
+                                           std::string& error) {
+  std::vector<int> faces;
+  for (const ScriptArgument& arg : args) {
+    int face = 0;
+    const auto [end, ec] =
+        std::from_chars(arg.text.data(), arg.text.data() + arg.text.size(), face);
+    if (ec != std::errc{} || end != arg.text.data() + arg.text.size() || face < 1 || face > 6) {
+      error = fmt::format("\"{}\" is not a die face (1 to 6)", arg.text);
+      return std::nullopt;
+    }
+    faces.push_back(face);
+  }
+  return faces;
+}
+
 std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::string& error) {
   const size_t space = line.find_first_of(" \t");
   const std::string_view name = line.substr(0, space);
   const std::string_view rest =
       space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
-  const auto spec =
-      std::find_if(kOps.begin(), kOps.end(), [&](const OpSpec& s) { return s.name == name; });
-  if (spec == kOps.end()) {
+  const auto signature =
+      std::find_if(kSignatures.begin(), kSignatures.end(),
+                   [&](const CommandSignature& known) { return known.name == name; });
+  if (signature == kSignatures.end()) {
     error = fmt::format("unknown command \"{}\"", name);
     return std::nullopt;
   }
-  ScriptCommand command{number, spec->op, std::string(line), {}, 0};
-  if (spec->op == ScriptOp::Type && !rest.empty() && rest.front() != '"') {
+  ScriptCommand command{number, signature->op, std::string(line), {}, 0, {}};
+  if (signature->op == ScriptOp::Type && !rest.empty() && rest.front() != '"') {
     command.args.push_back(
         {std::string(rest), false});  // type takes the rest of the line as it stands
   } else {
@@ -100,18 +133,27 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
     if (!args) return std::nullopt;
     command.args = std::move(*args);
   }
-  if (command.args.size() != spec->arguments) {
-    error = fmt::format("\"{}\" takes {} argument{}, got {}", name, spec->arguments,
-                        spec->arguments == 1 ? "" : "s", command.args.size());
+  const size_t given = command.args.size();
+  if (given < signature->arguments || given > signature->mostArguments) {
+    error = ArgumentCountError(*signature, given);
     return std::nullopt;
   }
-  if (spec->op == ScriptOp::Wait || spec->op == ScriptOp::WaitUntilActive) {
+  if (signature->op == ScriptOp::Wait || signature->op == ScriptOp::WaitUntilActive) {
     const auto seconds = ParseSeconds(command.args.back().text);
     if (!seconds) {
       error = fmt::format("\"{}\" is not a number of seconds", command.args.back().text);
       return std::nullopt;
     }
     command.seconds = *seconds;
+  }
+  if (signature->op == ScriptOp::NextThrows) {
+    auto faces = ParseFaces(command.args, error);
+    if (!faces) return std::nullopt;
+    command.faces = std::move(*faces);
+  }
+  if (signature->op == ScriptOp::Key && !engine::IsKeyName(command.args[0].text)) {
+    error = fmt::format("\"{}\" is not a key name", command.args[0].text);
+    return std::nullopt;
   }
   return command;
 }

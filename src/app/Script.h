@@ -2,6 +2,9 @@
 //   tap PATH | back | type TEXT | wait SECONDS | wait-until-active PATH TIMEOUT
 //   expect-active PATH | expect-inactive PATH | expect-text PATH "TEXT"
 //   expect-pref KEY VALUE | set-pref KEY VALUE | screenshot FILE | quit
+//   next-throws FACE... (the running match's next throws show these faces, 1..6, in order; then
+//                        its die draws again; the match records them as forced)
+//   key NAME (presses a key through the keyboard's path: Escape, Return, space, a, F11, ...)
 // Blank lines and lines starting with # are skipped; arguments may be double-quoted.
 #pragma once
 
@@ -24,6 +27,8 @@ enum class ScriptOp {
   ExpectPref,
   SetPref,
   Screenshot,
+  NextThrows,
+  Key,
   Quit
 };
 
@@ -37,7 +42,8 @@ struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
   std::string source;  // the line as written, for messages
   std::vector<ScriptArgument> args;
-  double seconds = 0;  // wait and wait-until-active
+  double seconds = 0;      // wait and wait-until-active
+  std::vector<int> faces;  // next-throws
 };
 
 struct ParsedScript {

@@ -113,6 +113,13 @@ ScriptRunner::Status ScriptRunner::Perform(const ScriptCommand& command) {
       if (!driver_.Screenshot(args[0].text))
         return Fail(command, "the screenshot could not be written");
       return Status::Running;
+    case ScriptOp::NextThrows:
+      if (auto error = driver_.ForceNextThrows(command.faces); !error.empty())
+        return Fail(command, error);
+      return Status::Running;
+    case ScriptOp::Key:
+      if (auto error = driver_.PressKey(args[0].text); !error.empty()) return Fail(command, error);
+      return Status::Running;
     case ScriptOp::Quit:
       engine::App().Quit();
       next_ = script_.commands.size();

@@ -45,10 +45,16 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
   }
 }
 
+SDL_Keycode KeyCodeOf(std::string_view name) {
+  return SDL_GetKeyFromName(std::string(name).c_str());
+}
+
 // One wheel notch scrolls this many canvas units.
 constexpr float kWheelStep = 120;
 
 }  // namespace
+
+bool IsKeyName(std::string_view name) { return KeyCodeOf(name) != SDLK_UNKNOWN; }
 
 bool TerminationRequested() { return terminationRequested; }
 
@@ -154,6 +160,21 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
+
+bool Display::PressKey(std::string_view name) {
+  const SDL_Keycode code = KeyCodeOf(name);
+  if (code == SDLK_UNKNOWN) return false;
+  SDL_Event event{};
+  event.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+  event.key.keysym.sym = code;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    if (SDL_PushEvent(&event) < 0) return false;
+  }
+  return true;
+}
 
 void Display::PushWindowEvent(uint8_t event, Input& input) {
   switch (event) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -44,6 +45,9 @@ class Display {
   bool PumpEvents(Input& input, const ToCanvas& toCanvas);
   void Present();
   void ToggleFullscreen();
+  // Queues a press and release of the named key as the keyboard would, so it reaches the game
+  // through PumpEvents like any key. False for a name that is no key.
+  bool PressKey(std::string_view name);
 
  private:
   static void PushWindowEvent(uint8_t event, Input& input);
@@ -54,6 +58,9 @@ class Display {
   // Window coordinates per renderer pixel differ on high-density screens.
   float pixelRatio_ = 1;
 };
+
+// A key name as the keyboard layer spells it ("Escape", "Return", "space", "a", "F11").
+bool IsKeyName(std::string_view name);
 
 // Set by SIGTERM and SIGINT: the frame loop ends cleanly at the next frame.
 bool TerminationRequested();

@@ -2,6 +2,7 @@
 #include "match/OfflineGameController.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -53,6 +54,10 @@ int PreviousSeat(int TotalPlayers, int seat) {
 }  // namespace
 
 void OfflineGameController::Start() {
+  // Drawn first, so a run's seed fixes every match's die however the match is dressed.
+  seed_ = engine::Engine::Get().random.Generator()();
+  die_.Seed(seed_);
+  spdlog::info("match starts with die seed {}", seed_);
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
   if (myPlayerName) myPlayerName->text = record::Get(engine::Prefs(), record::kPlayerName);
   rand = engine::Engine::Get().random.Range(1, kDiceSkins);
@@ -72,7 +77,7 @@ void OfflineGameController::ReadSession() {
     spdlog::warn("match session asks for {} players; playing a two-player match", playercount);
     TotalPlayers = 2;
   }
-  state = *rules::MatchState::New(TotalPlayers);
+  state_ = *rules::MatchState::New(TotalPlayers);
 }
 
 bool OfflineGameController::MatchFinished() const {
@@ -100,13 +105,13 @@ PawnController* OfflineGameController::PawnByIndex(int pawnIndexNum) {
 void OfflineGameController::startGame() {
   if (MatchFinished()) return;
   ApplySeatVisibility();
-  ShowTurn(state.PlayerTurnNum);
-  StartSeatPlay(state.PlayerTurnNum);
+  ShowTurn(state_.PlayerTurnNum);
+  StartSeatPlay(state_.PlayerTurnNum);
 }
 
 void OfflineGameController::ApplySeatVisibility() {
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
-    const bool inPlay = state.SeatInPlay(seat);
+    const bool inPlay = state_.SeatInPlay(seat);
     SetActive(Players[seat - 1], inPlay);
     SetActive(Playersprofilebtns[seat - 1], inPlay);
     for (PawnController* pawn : PawnsOf(seat))
@@ -161,7 +166,7 @@ engine::Routine OfflineGameController::OnlinePlayerDiceRoll(int val) {
 }
 
 int OfflineGameController::SkinOfSeatToAct() const {
-  if (state.PlayerTurnNum == 1 || !isOnlinneMode)
+  if (state_.PlayerTurnNum == 1 || !isOnlinneMode)
     return record::Get(engine::Prefs(), record::kDiceNum);
   return rand;
 }
@@ -169,7 +174,7 @@ int OfflineGameController::SkinOfSeatToAct() const {
 void OfflineGameController::RollDice(int val) {
   if (val < 0 || val >= rules::kSeats) return;
   const int seat = val + 1;
-  if (!rules::CanThrow(state, seat)) return;
+  if (!rules::CanThrow(state_, seat)) return;
   DisableAllTimers();
   StopAllCoroutines();
   timer_ = 0;
@@ -184,10 +189,49 @@ void OfflineGameController::RollDice(int val) {
     if (auto* trigger = roll->GetComponent<DiceAnimationTrigger>()) trigger->Roll(skin);
   }
 
-  rules::Throw(state, seat, engine::Engine::Get().random.Range(1, 6));
-  ++throws;
+  ThrowDie(seat);
   if (audiomanager) audiomanager->DiceRoll();
   StartCoroutine(ShowThrowResult(val, skin));
+}
+
+bool OfflineGameController::ThrowDie(int seat) {
+  if (!rules::CanThrow(state_, seat)) return false;
+  const bool forced = !forcedFaces_.empty();
+  const int face = NextFace();
+  const bool thrown = rules::Throw(state_, seat, face);
+  if (thrown) history_.push_back({.seat = seat, .face = face, .forced = forced});
+  return thrown;
+}
+
+int OfflineGameController::NextFace() {
+  if (forcedFaces_.empty()) return die_.Range(1, 6);
+  const int face = forcedFaces_.front();
+  forcedFaces_.pop_front();
+  return face;
+}
+
+bool OfflineGameController::ForceNextThrows(const std::vector<int>& faces) {
+  if (std::any_of(faces.begin(), faces.end(), [](int face) { return face < 1 || face > 6; }))
+    return false;
+  forcedFaces_.insert(forcedFaces_.end(), faces.begin(), faces.end());
+  spdlog::info("the next {} throws are forced: {}", faces.size(), fmt::join(faces, " "));
+  return true;
+}
+
+bool OfflineGameController::throwsForced() const {
+  return std::any_of(history_.begin(), history_.end(),
+                     [](const rules::PlayedThrow& played) { return played.forced; });
+}
+
+rules::MoveResult OfflineGameController::MovePawn(int pawnIndexNum) {
+  if (MatchFinished()) return {};
+  const rules::MoveResult move = rules::MakePawnMove(state_, pawnIndexNum);
+  RecordMove(move);
+  return move;
+}
+
+void OfflineGameController::RecordMove(const rules::MoveResult& move) {
+  if (move.moved && !history_.empty()) history_.back().pawn = move.pawn;
 }
 
 engine::Routine OfflineGameController::ShowThrowResult(int val, int skin) {
@@ -195,7 +239,8 @@ engine::Routine OfflineGameController::ShowThrowResult(int val, int skin) {
   SetActive(DiceRollAnimations[val], false);
   if (engine::Image* face = DiceFaceImage[val]) {
     face->gameObject().SetActive(true);
-    if (ValidSkin(skin) && state.steps >= 1) face->SetSprite(DiceFaces[skin - 1][state.steps - 1]);
+    if (ValidSkin(skin) && state_.steps >= 1)
+      face->SetSprite(DiceFaces[skin - 1][state_.steps - 1]);
   }
   HightlightPawn();
 }
@@ -203,8 +248,9 @@ engine::Routine OfflineGameController::ShowThrowResult(int val, int skin) {
 void OfflineGameController::HightlightPawn() {
   // A throw that was already on its way when an online match ended rolls, but nothing moves.
   if (MatchFinished()) return;
-  const int seat = state.PlayerTurnNum;
-  const rules::OfferResult offer = rules::HightlightPawn(state);
+  const int seat = state_.PlayerTurnNum;
+  const rules::OfferResult offer = rules::HightlightPawn(state_);
+  RecordMove(offer.move);
   ShowMarkers();
   if (offer.move.moved)
     PawnByIndex(rules::PawnIndexNum(seat, offer.move.pawn))->ShowMove(offer.move);
@@ -219,19 +265,19 @@ void OfflineGameController::HightlightPawn() {
 
 engine::Routine OfflineGameController::changeTurnDelay() {
   co_await engine::WaitForSeconds{kTurnPassSeconds};
-  if (MatchFinished() || state.phase != rules::Phase::kTurnPassPending) co_return;
-  rules::PassTurn(state);
+  if (MatchFinished() || state_.phase != rules::Phase::kTurnPassPending) co_return;
+  rules::PassTurn(state_);
   ChangePawnSortOrder();
   startGame();
 }
 
 void OfflineGameController::offpawnifcantmove(int val) {
-  rules::offpawnifcantmove(state, val);
+  rules::offpawnifcantmove(state_, val);
   ShowMarkers();
 }
 
 void OfflineGameController::UnHightlight() {
-  rules::UnHightlight(state);
+  rules::UnHightlight(state_);
   ShowMarkers();
 }
 
@@ -239,21 +285,21 @@ void OfflineGameController::ShowMarkers() {
   for (int index = 0; index < rules::kPawns; ++index) {
     PawnController* pawn = PawnByIndex(index);
     if (pawn && pawn->highlightMarker)
-      pawn->highlightMarker->SetActive(state.pawns[index].highlighted);
+      pawn->highlightMarker->SetActive(state_.pawns[index].highlighted);
   }
 }
 
 // Each seat's pawns share one layer of the board, so raising that layer draws the seat to act
 // on top of everyone on a shared square.
 void OfflineGameController::ChangePawnSortOrder() {
-  PawnController* pawn = PawnsOf(state.PlayerTurnNum)[0];
+  PawnController* pawn = PawnsOf(state_.PlayerTurnNum)[0];
   if (engine::GameObject* layer = pawn ? pawn->gameObject().parent() : nullptr)
     layer->SetAsLastSibling();
 }
 
 void OfflineGameController::EnableDieAfterMove() {
-  const int seat = state.PlayerTurnNum;
-  if (MatchFinished() || !rules::CanThrow(state, seat) || SimulatedSeat(seat)) return;
+  const int seat = state_.PlayerTurnNum;
+  if (MatchFinished() || !rules::CanThrow(state_, seat) || SimulatedSeat(seat)) return;
   if (ComputerSeat(seat)) {
     // A capture or an arrival in a local match starts no new turn; the computer still throws.
     if (!IsRunning(botThrow_)) botThrow_ = StartCoroutine(BotDiceRoll(seat - 1));
@@ -280,7 +326,7 @@ void OfflineGameController::EndMatch(int seat) {
     if (auto* button = pawn->gameObject().GetComponent<engine::Button>())
       button->interactable = false;
   }
-  spdlog::info("seat {} has won after {} throws", seat, throws);
+  spdlog::info("seat {} has won after {} throws", seat, throws());
   onMatchEnd.Invoke(seat);
 }
 
@@ -290,7 +336,7 @@ void OfflineGameController::StartTimer() {
 }
 
 engine::Routine OfflineGameController::RunTurnTimer() {
-  turn = state.PlayerTurnNum - 1;
+  turn = state_.PlayerTurnNum - 1;
   engine::Image* ring = Timers[turn];
   if (!ring) co_return;
   ring->gameObject().SetActive(true);
@@ -301,7 +347,7 @@ engine::Routine OfflineGameController::RunTurnTimer() {
     elapsed += engine::Engine::Get().time.deltaTime();
     ring->fillAmount = static_cast<float>(std::max(0.0, 1 - elapsed / kTurnTimerSeconds));
   }
-  rules::ClearSixCounts(state);
+  rules::ClearSixCounts(state_);
   if (turn == 0) autoPlaySwitch_ = StartCoroutine(AutoPlayAfter(kAutoPlayDelay));
 }
 
@@ -324,7 +370,7 @@ engine::Routine OfflineGameController::computerDesicions() {
 }
 
 void OfflineGameController::PlayByPriority(int seat) {
-  if (const int pawn = rules::ChoosePawnByPriority(state, seat); pawn != rules::kNoPawn)
+  if (const int pawn = rules::ChoosePawnByPriority(state_, seat); pawn != rules::kNoPawn)
     PawnsOf(seat)[pawn]->MakePawnMove();
 }
 
@@ -354,7 +400,7 @@ void OfflineGameController::DisableMyAutoPlay() {
 }
 
 void OfflineGameController::myautoplay() {
-  if (TotalPlayers == 2 && isbot && isOnlinneMode && state.PlayerTurnNum == 1 && MyAutoPlaybool)
+  if (TotalPlayers == 2 && isbot && isOnlinneMode && state_.PlayerTurnNum == 1 && MyAutoPlaybool)
     PlayByPriority(1);
 }
 

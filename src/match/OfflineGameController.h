@@ -1,10 +1,13 @@
 // The match controller: seats the players from the match session, runs the turn cycle (turn
 // start, throw, result display, offer, turn pass), the online turn timer, the computer's and the
-// simulated opponent's timed play, and auto-play. The rules live in `state`; this component
-// times them, and shows them on the seats' dice, overlays, markers and rings.
+// simulated opponent's timed play, and auto-play. The rules' state is private: every throw and
+// every move goes through ThrowDie and MovePawn, so the match's history misses nothing. This
+// component times the rules, and shows them on the seats' dice, overlays, markers and rings.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,9 @@
 #include "engine/Signal.h"
 #include "match/rules/MatchState.h"
 #include "match/rules/Offer.h"
+#include "match/rules/PawnMove.h"
+#include "match/rules/Pcg32.h"
+#include "match/rules/PlayedThrow.h"
 
 class AudioManager;
 class PawnController;
@@ -64,8 +70,6 @@ class OfflineGameController : public engine::Component {
   int rand = 1;
   int turn = 0;
   bool MyAutoPlaybool = false;
-  rules::MatchState state;
-  int throws = 0;
   // Called with the winning seat when a seat brings its fourth pawn home.
   engine::Signal<int> onMatchEnd;
 
@@ -84,7 +88,26 @@ class OfflineGameController : public engine::Component {
   void MyAutoPlayOnline();
   void DisableMyAutoPlay();
   void myautoplay();
-  void diceval(int val) { state.steps = val; }
+  void diceval(int val) { state_.steps = val; }
+
+  const rules::MatchState& state() const { return state_; }
+  // Throws the match's die for `seat`: the rules' answer, false (nothing drawn) when the seat
+  // may not throw.
+  bool ThrowDie(int seat);
+  // Plays a pawn with the current throw; nothing moves once the match is finished.
+  rules::MoveResult MovePawn(int pawnIndexNum);
+  // Every throw of this match in order, with the pawn each one moved.
+  const std::vector<rules::PlayedThrow>& history() const { return history_; }
+  int throws() const { return static_cast<int>(history_.size()); }
+  // The die's seed, drawn from the engine's generator when the match starts.
+  uint64_t seed() const { return seed_; }
+  // Scripts and tests only: the next throws show `faces` in order, then the die draws again.
+  // Refused (false, nothing queued) when a face is outside 1..6.
+  bool ForceNextThrows(const std::vector<int>& faces);
+  // Some throw of this match was set by a script or a test.
+  bool throwsForced() const;
+  // Tests set up a position to play on from there.
+  void SetPosition(const rules::MatchState& position) { state_ = position; }
 
   SeatPawns& PawnsOf(int seat);
   PawnController* PawnByIndex(int pawnIndexNum);
@@ -124,10 +147,19 @@ class OfflineGameController : public engine::Component {
   engine::Routine AutoPlayAfter(double seconds);
   engine::Routine AutoPlayStepAfter(double seconds);
   size_t OpponentEntry() const;
+  int NextFace();
+  void RecordMove(const rules::MoveResult& move);
 
   engine::RoutineId timer_ = 0;
   engine::RoutineId botThrow_ = 0;
   engine::RoutineId autoPlaySwitch_ = 0;
   engine::RoutineId autoPlayStep_ = 0;
   bool matchEnded_ = false;
+  rules::MatchState state_;
+  // The die has its own generator, so looks and timings drawn from the engine's never change
+  // the throws.
+  uint64_t seed_ = 0;
+  rules::Pcg32 die_;
+  std::deque<int> forcedFaces_;
+  std::vector<rules::PlayedThrow> history_;
 };

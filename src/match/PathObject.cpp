@@ -5,7 +5,9 @@
 #include "match/OfflineGameController.h"
 #include "match/SeatColours.h"
 
-const rules::SquareRecord& PathObject::Record() const { return controller->state.squares[square]; }
+const rules::SquareRecord& PathObject::Record() const {
+  return controller->state().squares[square];
+}
 
 std::vector<int> PathObject::PawnIndexes() const {
   const rules::SquareRecord& record = Record();

@@ -26,7 +26,7 @@ constexpr std::array<double, 6> kStepSoundInterval = {0.3, 0.15, 0.1, 0.075, 0.0
 constexpr float kBoardUnit = 2.5f;
 
 const rules::PawnRecord& Record(const PawnController& pawn) {
-  return pawn.offlinegamecontroller->state.pawns[pawn.PawnIndexNum];
+  return pawn.offlinegamecontroller->state().pawns[pawn.PawnIndexNum];
 }
 
 }  // namespace
@@ -47,12 +47,11 @@ int PawnController::TotalStepsCount() const { return Record(*this).TotalStepsCou
 bool PawnController::canmove() const { return Record(*this).canmove; }
 bool PawnController::Winner() const { return Record(*this).Winner; }
 int PawnController::ReturnPathIndex() const {
-  return rules::ReturnPathIndex(offlinegamecontroller->state, PawnIndexNum);
+  return rules::ReturnPathIndex(offlinegamecontroller->state(), PawnIndexNum);
 }
 
 void PawnController::MakePawnMove() {
-  if (offlinegamecontroller->MatchFinished()) return;
-  const rules::MoveResult move = rules::MakePawnMove(offlinegamecontroller->state, PawnIndexNum);
+  const rules::MoveResult move = offlinegamecontroller->MovePawn(PawnIndexNum);
   if (move.moved) ShowMove(move);
 }
 

@@ -19,9 +19,12 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
       "expect-pref Coins 5000\n"
       "set-pref PlayerName \"Ada\"\n"
       "screenshot /tmp/x.png\n"
+      "next-throws 6 6 3\n"
+      "key Escape\n"
+      "key space\n"
       "quit\n");
   ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.commands.size(), 11u);
+  ASSERT_EQ(script.commands.size(), 14u);
   EXPECT_EQ(script.commands[0].op, ScriptOp::Tap);
   EXPECT_EQ(script.commands[0].line, 2);
   EXPECT_EQ(script.commands[0].args[0].text, "Modeselectpanel/OnlineButton");
@@ -32,6 +35,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
   EXPECT_EQ(script.commands[6].args[1].text, "Say \"hi\"");
   EXPECT_TRUE(script.commands[8].args[1].quoted);
   EXPECT_FALSE(script.commands[7].args[1].quoted);
+  EXPECT_EQ(script.commands[10].op, ScriptOp::NextThrows);
+  EXPECT_EQ(script.commands[10].faces, (std::vector<int>{6, 6, 3}));
+  EXPECT_EQ(script.commands[11].op, ScriptOp::Key);
+  EXPECT_EQ(script.commands[12].args[0].text, "space");
 }
 
 TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
@@ -42,6 +49,12 @@ TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
       {"expect-text Title\n", "\"expect-text\" takes 2 arguments, got 1"},
       {"back now\n", "\"back\" takes 0 arguments, got 1"},
       {"expect-text T \"open\n", "unclosed quote"},
+      {"wait 1\nnext-throws 6 7 3\n", "2: \"7\" is not a die face (1 to 6)"},
+      {"next-throws 0\n", "1: \"0\" is not a die face"},
+      {"next-throws six\n", "1: \"six\" is not a die face"},
+      {"next-throws\n", "1: \"next-throws\" takes at least 1 argument, got 0"},
+      {"key Escape Return\n", "\"key\" takes 1 argument, got 2"},
+      {"tap A\nkey Nokey\n", "2: \"Nokey\" is not a key name"},
   };
   for (const auto& [text, expected] : cases) {
     const ParsedScript script = ParseScript(text);

@@ -6,4 +6,4 @@ set -euo pipefail
 game=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$game" --headless --data-dir "$data" --seed 2 --script "$(dirname "$0")/road.script"
+"$game" --headless --data-dir "$data" --seed 3 --script "$(dirname "$0")/road.script"

@@ -5,7 +5,6 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/PawnController.h"
@@ -27,18 +26,10 @@ class MatchFixture : public GameHarness {
   }
 
   OfflineGameController& Match() { return *controller_; }
-  rules::MatchState& State() { return controller_->state; }
+  const rules::MatchState& State() { return controller_->state(); }
 
-  // The next throw of the die shows `value`: the engine's generator is reseeded so that its next
-  // draw from 1..6 is that value. The die itself draws as always.
-  void LoadNextThrow(int value) {
-    for (uint64_t seed = 1;; ++seed) {
-      engine::Random probe(seed);
-      if (probe.Range(1, 6) != value) continue;
-      game_->engine().random.Seed(seed);
-      return;
-    }
-  }
+  // The next throw of the die shows `value`.
+  void LoadNextThrow(int value) { ASSERT_TRUE(controller_->ForceNextThrows({value})); }
 
   // Taps seat `seat`'s die with the next throw loaded, then lets the result display run.
   void ThrowAndShow(int seat, int value) {

@@ -29,10 +29,10 @@ TEST_F(OnlineMatchSceneTest, TheLocalPlayersRingEmptiesIntoAutoPlay) {
   Advance(kTimerSeconds / 2 + 0.05);
   EXPECT_EQ(RingFill(1), 0);
   EXPECT_FALSE(IsActive("AutoPlayPanel"));
-  EXPECT_EQ(Match().throws, 0);
+  EXPECT_EQ(Match().throws(), 0);
   Advance(0.25);
   EXPECT_TRUE(IsActive("AutoPlayPanel"));
-  EXPECT_EQ(Match().throws, 1);
+  EXPECT_EQ(Match().throws(), 1);
   EXPECT_TRUE(Match().MyAutoPlaybool);
 }
 
@@ -77,7 +77,7 @@ TEST_F(OnlineMatchSceneTest, SwitchingAutoPlayOffCancelsTheThrowAlreadyOnItsWay)
   Match().startGame();
   Tap("DisableAutoPlayButton");
   Advance(1);
-  EXPECT_EQ(Match().throws, 0);
+  EXPECT_EQ(Match().throws(), 0);
   EXPECT_FALSE(Match().MyAutoPlaybool);
   EXPECT_FALSE(IsActive("AutoPlayPanel"));
 }

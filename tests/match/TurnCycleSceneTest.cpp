@@ -67,14 +67,14 @@ TEST_F(TurnCycleSceneTest, ASixBringsAPawnOutAndTheSeatThrowsAgain) {
 // After a move the die is enabled again; while the turn pass is pending it must not throw.
 TEST_F(TurnCycleSceneTest, NoSecondThrowWhileTheTurnPassIsPending) {
   BootMatch(kLocalTwo);
-  State() = Positions(2).OnBoard(1, 0, 10).OnBoard(1, 1, 20).state();
+  Match().SetPosition(Positions(2).OnBoard(1, 0, 10).OnBoard(1, 1, 20).state());
   ThrowAndShow(1, 2);
   Tap(PawnPath(1, 0));
   ASSERT_EQ(State().phase, rules::Phase::kTurnPassPending);
   EXPECT_FALSE(DieInteractable(1));
-  const int throws = Match().throws;
+  const int throws = Match().throws();
   Match().RollDice(0);
-  EXPECT_EQ(Match().throws, throws);
+  EXPECT_EQ(Match().throws(), throws);
   Advance(0.6);
   EXPECT_EQ(State().PlayerTurnNum, 3);
 }
@@ -82,8 +82,10 @@ TEST_F(TurnCycleSceneTest, NoSecondThrowWhileTheTurnPassIsPending) {
 TEST_F(TurnCycleSceneTest, ACaptureSendsTheVictimWalkingHomeAndTheSeatThrowsAgain) {
   BootMatch(kLocalTwo);
   const int theirs = IndexOnSameSquare(3, 1, 20);
-  State() = Positions(2).OnBoard(1, 0, 17).OnBoard(1, 1, 40).OnBoard(3, 0, theirs).state();
-  State().MytempSixes = 1;
+  rules::MatchState position =
+      Positions(2).OnBoard(1, 0, 17).OnBoard(1, 1, 40).OnBoard(3, 0, theirs).state();
+  position.MytempSixes = 1;
+  Match().SetPosition(position);
   ThrowAndShow(1, 3);
   Tap(PawnPath(1, 0));
   const PawnController& victim = *Match().PawnsOf(3)[0];
@@ -105,8 +107,9 @@ TEST_F(TurnCycleSceneTest, ACaptureSendsTheVictimWalkingHomeAndTheSeatThrowsAgai
 
 TEST_F(TurnCycleSceneTest, AThirdSixPassesTheTurnWithoutAMove) {
   BootMatch(kLocalTwo);
-  State() = Positions(2).OnBoard(1, 0, 10).state();
-  State().MytempSixes = 2;
+  rules::MatchState position = Positions(2).OnBoard(1, 0, 10).state();
+  position.MytempSixes = 2;
+  Match().SetPosition(position);
   ThrowAndShow(1, 6);
   EXPECT_FALSE(IsActive(PawnPath(1, 0) + "/Highlight"));
   Advance(0.55);
@@ -134,21 +137,21 @@ TEST_F(TurnCycleSceneTest, TimeScaleZeroFreezesTheRollAndTheTurnPass) {
 
 TEST_F(TurnCycleSceneTest, TheEndOfTheMatchStopsTheTurnCycle) {
   BootMatch(kComputer);
-  State() = Positions(2)
-                .OnBoard(1, 0, 56)
-                .OnBoard(1, 1, 56)
-                .OnBoard(1, 2, 56)
-                .OnBoard(1, 3, 52)
-                .OnBoard(3, 0, 30)
-                .state();
+  Match().SetPosition(Positions(2)
+                          .OnBoard(1, 0, 56)
+                          .OnBoard(1, 1, 56)
+                          .OnBoard(1, 2, 56)
+                          .OnBoard(1, 3, 52)
+                          .OnBoard(3, 0, 30)
+                          .state());
   ThrowAndShow(1, 4);
   Tap(PawnPath(1, 3));
   ASSERT_EQ(State().winner, 1);
   EXPECT_TRUE(IsActive("FinishPanelOffline"));
   EXPECT_EQ(Text("WinstatusOffline"), "You Won");
-  const int throws = Match().throws;
+  const int throws = Match().throws();
   Advance(20);
-  EXPECT_EQ(Match().throws, throws);
+  EXPECT_EQ(Match().throws(), throws);
   for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(DieInteractable(seat)) << seat;
   EXPECT_FALSE(Match().PawnsOf(1)[0]->gameObject().GetComponent<engine::Button>()->interactable);
 }

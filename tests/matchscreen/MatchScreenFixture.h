@@ -22,8 +22,8 @@ class MatchScreenFixture : public MatchFixture {
     rules::testing::Positions positions(State().TotalPlayers);
     for (int pawn = 0; pawn < 3; ++pawn) positions.OnBoard(seat, pawn, 56);
     positions.OnBoard(seat, 3, 52);
-    State() = positions.state();
-    State().PlayerTurnNum = seat;
+    positions.state().PlayerTurnNum = seat;
+    Match().SetPosition(positions.state());
     LoadNextThrow(4);
     Match().RollDice(seat - 1);
     Advance(0.46);

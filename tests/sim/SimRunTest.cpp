@@ -71,5 +71,17 @@ TEST(SimRunTest, ReductionFoldsInMatchOrderAndNamesTheFirstBrokenMatch) {
   EXPECT_EQ(summary.firstBroken, (BrokenMatch{.match = 1, .move = 4, .what = "first"}));
 }
 
+// A fixed seed and count always play the same games: a faster rules engine must reproduce this
+// signature, or say that it plays differently.
+TEST(SimRunTest, SeedOneGivesItsPinnedSignature) {
+  SimOptions options;
+  options.matches = 2000;
+  options.seed = 1;
+  options.match.players = 4;
+  const SimSummary summary = Reduce(PlayMatches(options));
+  EXPECT_EQ(summary.signature, 0x4227bb65c5c027b0ULL);
+  EXPECT_EQ(summary.matches, 2000);
+}
+
 }  // namespace
 }  // namespace sim
