@@ -10,6 +10,7 @@
 #include "platform/Vibration.h"
 #include "record/PrefKeys.h"
 #include "record/Wallet.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -32,43 +33,47 @@ class AdsControlTest : public testsupport::AdsHarness {
   }
 };
 
-TEST_F(AdsControlTest, TheFreeCoinsVideoPaysOnlyWhenWatchedThrough) {
-  struct Case {
-    const char* name;
-    bool watch;
-    int32_t coins;
-    int32_t total;
-    int refreshed;
-  };
-  const Case cases[] = {{"watched", true, 5250, 7250, 1}, {"skipped", false, 5000, 7000, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BootWithAds("");
-    if (Offline()) GTEST_SKIP() << "the free-coins video needs a network interface up";
-    StartWith(5000, 7000);
-    Advance(kAllLoaded);
-    AdsControl& control = Control();
-    CountingDisplay display;
-    control.launcher = &display;
-    const int pulses = platform::Vibration::Get().pulses();
-    control.ShowRewarded();
-    if (c.watch) {
-      WatchThrough();
-    } else {
-      Tap("RewardedPanel/SkipAdButton");
-    }
-    Advance(0.6);
-    EXPECT_EQ(Wallet().Balance(record::Currency::kCoins), c.coins);
-    EXPECT_EQ(Wallet().TotalCoins(), c.total);
-    EXPECT_EQ(display.refreshed, c.refreshed);
-    EXPECT_EQ(platform::Vibration::Get().pulses() - pulses, c.refreshed);
-    EXPECT_EQ(IsActive("NativeToast"), c.watch);
-    if (c.watch) {
-      EXPECT_EQ(Text("NativeToast"), "250 Coins Added");
-    }
-    TearDown();
+struct FreeCoinsCase : testsupport::NamedCase {
+  bool watch;
+  int32_t coins;
+  int32_t total;
+  int refreshed;
+};
+
+class FreeCoinsVideoTest : public AdsControlTest,
+                           public ::testing::WithParamInterface<FreeCoinsCase> {};
+
+TEST_P(FreeCoinsVideoTest, TheFreeCoinsVideoPaysOnlyWhenWatchedThrough) {
+  const FreeCoinsCase& c = GetParam();
+  BootWithAds("");
+  if (Offline()) GTEST_SKIP() << "the free-coins video needs a network interface up";
+  StartWith(5000, 7000);
+  Advance(kAllLoaded);
+  AdsControl& control = Control();
+  CountingDisplay display;
+  control.launcher = &display;
+  const int pulses = platform::Vibration::Get().pulses();
+  control.ShowRewarded();
+  if (c.watch) {
+    WatchThrough();
+  } else {
+    Tap("RewardedPanel/SkipAdButton");
+  }
+  Advance(0.6);
+  EXPECT_EQ(Wallet().Balance(record::Currency::kCoins), c.coins);
+  EXPECT_EQ(Wallet().TotalCoins(), c.total);
+  EXPECT_EQ(display.refreshed, c.refreshed);
+  EXPECT_EQ(platform::Vibration::Get().pulses() - pulses, c.refreshed);
+  EXPECT_EQ(IsActive("NativeToast"), c.watch);
+  if (c.watch) {
+    EXPECT_EQ(Text("NativeToast"), "250 Coins Added");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, FreeCoinsVideoTest,
+                         ::testing::Values(FreeCoinsCase{"watched", true, 5250, 7250, 1},
+                                           FreeCoinsCase{"skipped", false, 5000, 7000, 0}),
+                         testsupport::CaseName());
 
 TEST_F(AdsControlTest, OfflineTheFreeCoinsVideoIsRefusedWithANativeToast) {
   BootWithAds("", true);

@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -68,30 +69,36 @@ TEST_F(AdsManagerTest, AnInterstitialIsTriedAtMostOnceIn4SecondsOfGameTime) {
   EXPECT_TRUE(IsActive("InterstitialPanel")) << "a new interstitial loaded after the first showed";
 }
 
-TEST_F(AdsManagerTest, TheSecondaryInterstitialStandsInAndEveryPassingAttemptCounts) {
-  struct Case {
-    const char* ads;
-    bool shows;
-    bool primaryShows;
-  };
-  const Case cases[] = {
-      {"", true, true},
-      {"primary.interstitial=nofill", true, false},
-      {"primary.interstitial=nofill,secondary.interstitial=nofill", false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.ads);
-    BootWithAds(c.ads);
-    testsupport::LogCapture log;
-    Advance(5);
-    Ads().ShowInterstitialButton();
-    Frame();
-    EXPECT_EQ(IsActive("InterstitialPanel"), c.shows);
-    EXPECT_EQ(Logged(log, "Interstitial 1 Showed"), c.primaryShows);
-    EXPECT_NEAR(Ads().delayTime, GameTime(), 0.05) << "the attempt passed the throttle";
-    TearDown();
-  }
+struct InterstitialCase : testsupport::NamedCase {
+  const char* ads;
+  bool shows;
+  bool primaryShows;
+};
+
+class InterstitialFallbackTest : public AdsManagerTest,
+                                 public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(InterstitialFallbackTest, TheSecondaryInterstitialStandsInAndEveryPassingAttemptCounts) {
+  const InterstitialCase& c = GetParam();
+  BootWithAds(c.ads);
+  testsupport::LogCapture log;
+  Advance(5);
+  Ads().ShowInterstitialButton();
+  Frame();
+  EXPECT_EQ(IsActive("InterstitialPanel"), c.shows);
+  EXPECT_EQ(Logged(log, "Interstitial 1 Showed"), c.primaryShows);
+  EXPECT_NEAR(Ads().delayTime, GameTime(), 0.05) << "the attempt passed the throttle";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, InterstitialFallbackTest,
+    ::testing::Values(InterstitialCase{"both networks fill", "", true, true},
+                      InterstitialCase{"primary has none", "primary.interstitial=nofill", true,
+                                       false},
+                      InterstitialCase{"neither has one",
+                                       "primary.interstitial=nofill,secondary.interstitial=nofill",
+                                       false, false}),
+    testsupport::CaseName());
 
 TEST_F(AdsManagerTest, ASecondaryRewardedVideoPushesBackTheNextInterstitial) {
   BootWithAds("primary.rewarded=nofill");
@@ -112,56 +119,60 @@ TEST_F(AdsManagerTest, ASecondaryRewardedVideoPushesBackTheNextInterstitial) {
 
 enum class Action { kWatch, kSkip, kNone };
 
-TEST_F(AdsManagerTest, EachOutcomeArrivesForHowTheVideoEnded) {
-  struct Case {
-    const char* name;
-    const char* ads;
-    double timeScale;
-    Action action;
-    const char* outcome;
-    double delay;  // real seconds after the close
-    const char* logLine;
-  };
-  const Case cases[] = {
-      {"primary watched", "", 1, Action::kWatch, "reward", 0.5, ""},
-      {"primary skipped", "", 1, Action::kSkip, "failed", 0.5, ""},
-      {"primary watched while paused", "", 0, Action::kWatch, "reward", 0.5, ""},
-      {"primary skipped while paused", "", 0, Action::kSkip, "failed", 0.5, ""},
-      {"primary fails to play", "primary.rewarded=fail", 1, Action::kNone, "failed", 0.5, ""},
-      {"secondary watched", "primary.rewarded=nofill", 1, Action::kWatch, "reward", 0,
-       "Ad Finished. Rewarding player..."},
-      {"secondary skipped", "primary.rewarded=nofill", 0, Action::kSkip, "skipped", 0,
-       "Ad skipped. Son, I am dissapointed in you"},
-      {"secondary fails to play", "primary.rewarded=nofill,secondary.rewarded=fail", 1,
-       Action::kNone, "failed", 0, "I swear this has never happened to me before"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BootWithAds(c.ads);
-    testsupport::LogCapture log;
-    Advance(kAllLoaded);
-    SetTimeScale(c.timeScale);
-    Outcomes outcomes;
-    Ask(outcomes);
-    EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardRequested);
-    if (c.action == Action::kWatch) WatchThrough();
-    if (c.action == Action::kSkip) Tap("RewardedPanel/SkipAdButton");
-    if (c.action == Action::kNone) {
-      EXPECT_FALSE(IsActive("RewardedPanel"));
-    }
-    if (c.delay > 0) {
-      Advance(c.delay - 0.05);
-      EXPECT_TRUE(outcomes.heard.empty()) << "before half a second has passed";
-    }
-    Advance(0.1);
-    EXPECT_EQ(outcomes.heard, std::vector<std::string>{c.outcome});
-    EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardIdle);
-    if (*c.logLine) {
-      EXPECT_TRUE(Logged(log, c.logLine));
-    }
-    TearDown();
+struct EndingCase : testsupport::NamedCase {
+  const char* ads;
+  double timeScale;
+  Action action;
+  const char* outcome;
+  double delay;  // real seconds after the close
+  const char* logLine;
+};
+
+class RewardedEndingTest : public AdsManagerTest,
+                           public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(RewardedEndingTest, EachOutcomeArrivesForHowTheVideoEnded) {
+  const EndingCase& c = GetParam();
+  BootWithAds(c.ads);
+  testsupport::LogCapture log;
+  Advance(kAllLoaded);
+  SetTimeScale(c.timeScale);
+  Outcomes outcomes;
+  Ask(outcomes);
+  EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardRequested);
+  if (c.action == Action::kWatch) WatchThrough();
+  if (c.action == Action::kSkip) Tap("RewardedPanel/SkipAdButton");
+  if (c.action == Action::kNone) {
+    EXPECT_FALSE(IsActive("RewardedPanel"));
+  }
+  if (c.delay > 0) {
+    Advance(c.delay - 0.05);
+    EXPECT_TRUE(outcomes.heard.empty()) << "before half a second has passed";
+  }
+  Advance(0.1);
+  EXPECT_EQ(outcomes.heard, std::vector<std::string>{c.outcome});
+  EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardIdle);
+  if (*c.logLine) {
+    EXPECT_TRUE(Logged(log, c.logLine));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RewardedEndingTest,
+    ::testing::Values(
+        EndingCase{"primary watched", "", 1, Action::kWatch, "reward", 0.5, ""},
+        EndingCase{"primary skipped", "", 1, Action::kSkip, "failed", 0.5, ""},
+        EndingCase{"primary watched while paused", "", 0, Action::kWatch, "reward", 0.5, ""},
+        EndingCase{"primary skipped while paused", "", 0, Action::kSkip, "failed", 0.5, ""},
+        EndingCase{"primary fails to play", "primary.rewarded=fail", 1, Action::kNone, "failed",
+                   0.5, ""},
+        EndingCase{"secondary watched", "primary.rewarded=nofill", 1, Action::kWatch, "reward", 0,
+                   "Ad Finished. Rewarding player..."},
+        EndingCase{"secondary skipped", "primary.rewarded=nofill", 0, Action::kSkip, "skipped", 0,
+                   "Ad skipped. Son, I am dissapointed in you"},
+        EndingCase{"secondary fails to play", "primary.rewarded=nofill,secondary.rewarded=fail", 1,
+                   Action::kNone, "failed", 0, "I swear this has never happened to me before"}),
+    testsupport::CaseName());
 
 TEST_F(AdsManagerTest, AfterAPrimaryVideoTheNextOneLoads) {
   BootWithAds("");
@@ -193,62 +204,74 @@ TEST_F(AdsManagerTest, ARequestNeitherNetworkCanFillIsAnsweredFailedOnALaterFram
   }
 }
 
-TEST_F(AdsManagerTest, ARequestMadeWhileAnotherIsOutstandingFailsAndLeavesTheFirstAlone) {
-  for (const char* ads : {"", "primary.rewarded=nofill"}) {
-    SCOPED_TRACE(ads);
-    BootWithAds(ads);
-    Advance(kAllLoaded);
-    Outcomes first, second;
-    Ask(first);
-    Ask(second);
-    EXPECT_TRUE(second.heard.empty()) << "not inside the call";
-    Frame();
-    EXPECT_EQ(second.heard, std::vector<std::string>{"failed"});
-    EXPECT_TRUE(first.heard.empty());
-    WatchThrough();
-    Advance(0.6);
-    EXPECT_EQ(first.heard, std::vector<std::string>{"reward"});
-    EXPECT_EQ(second.heard, std::vector<std::string>{"failed"});
-    TearDown();
-  }
+struct NetworkCase : testsupport::NamedCase {
+  const char* ads;
+};
+
+class OutstandingRequestTest : public AdsManagerTest,
+                               public ::testing::WithParamInterface<NetworkCase> {};
+
+TEST_P(OutstandingRequestTest, ARequestMadeWhileAnotherIsOutstandingFailsAndLeavesTheFirstAlone) {
+  BootWithAds(GetParam().ads);
+  Advance(kAllLoaded);
+  Outcomes first, second;
+  Ask(first);
+  Ask(second);
+  EXPECT_TRUE(second.heard.empty()) << "not inside the call";
+  Frame();
+  EXPECT_EQ(second.heard, std::vector<std::string>{"failed"});
+  EXPECT_TRUE(first.heard.empty());
+  WatchThrough();
+  Advance(0.6);
+  EXPECT_EQ(first.heard, std::vector<std::string>{"reward"});
+  EXPECT_EQ(second.heard, std::vector<std::string>{"failed"});
 }
 
-TEST_F(AdsManagerTest, AnOutcomeWhoseOwnerIsGoneIsDropped) {
-  enum class Owner { kObject, kToken };
-  enum class Ending { kKept, kSceneChange, kDestroyed };
-  struct Case {
-    const char* name;
-    Owner owner;
-    Ending ending;
-    std::vector<std::string> heard;
-  };
-  const Case cases[] = {
-      {"owner kept", Owner::kObject, Ending::kKept, {"reward"}},
-      {"scene changed", Owner::kObject, Ending::kSceneChange, {}},
-      {"token of a destroyed owner", Owner::kToken, Ending::kDestroyed, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BootWithAds("");
-    Advance(kAllLoaded);
-    engine::GameObject& requester = NewObject("Requester");
-    Outcomes outcomes;
-    if (c.owner == Owner::kObject) {
-      Ads().ShowRewarded(outcomes.On("reward"), outcomes.On("failed"), outcomes.On("skipped"),
-                         requester);
-    } else {
-      Ads().ShowRewarded(outcomes.On("reward"), outcomes.On("failed"), outcomes.On("skipped"),
-                         requester.LifeToken());
-    }
-    WatchThrough();
-    if (c.ending == Ending::kSceneChange) game_->engine().scenes.LoadScene("Launcher");
-    if (c.ending == Ending::kDestroyed) engine::Destroy(requester);
-    Advance(1);
-    EXPECT_EQ(outcomes.heard, c.heard);
-    EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardIdle);
-    TearDown();
+INSTANTIATE_TEST_SUITE_P(Networks, OutstandingRequestTest,
+                         ::testing::Values(NetworkCase{"primary video", ""},
+                                           NetworkCase{"secondary video",
+                                                       "primary.rewarded=nofill"}),
+                         testsupport::CaseName());
+
+enum class Owner { kObject, kToken };
+enum class Ending { kKept, kSceneChange, kDestroyed };
+
+struct OwnerCase : testsupport::NamedCase {
+  Owner owner;
+  Ending ending;
+  std::vector<std::string> heard;
+};
+
+class GoneOwnerTest : public AdsManagerTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(GoneOwnerTest, AnOutcomeWhoseOwnerIsGoneIsDropped) {
+  const OwnerCase& c = GetParam();
+  BootWithAds("");
+  Advance(kAllLoaded);
+  engine::GameObject& requester = NewObject("Requester");
+  Outcomes outcomes;
+  if (c.owner == Owner::kObject) {
+    Ads().ShowRewarded(outcomes.On("reward"), outcomes.On("failed"), outcomes.On("skipped"),
+                       requester);
+  } else {
+    Ads().ShowRewarded(outcomes.On("reward"), outcomes.On("failed"), outcomes.On("skipped"),
+                       requester.LifeToken());
   }
+  WatchThrough();
+  if (c.ending == Ending::kSceneChange) game_->engine().scenes.LoadScene("Launcher");
+  if (c.ending == Ending::kDestroyed) engine::Destroy(requester);
+  Advance(1);
+  EXPECT_EQ(outcomes.heard, c.heard);
+  EXPECT_EQ(Ads().Reward_Result, AdsManager::kRewardIdle);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, GoneOwnerTest,
+    ::testing::Values(OwnerCase{"owner kept", Owner::kObject, Ending::kKept, {"reward"}},
+                      OwnerCase{"scene changed", Owner::kObject, Ending::kSceneChange, {}},
+                      OwnerCase{
+                          "token of a destroyed owner", Owner::kToken, Ending::kDestroyed, {}}),
+    testsupport::CaseName());
 
 TEST_F(AdsManagerTest, EachBannerSitsInItsOwnStripAndAShownAgainBannerReplacesTheOld) {
   BootWithAds("");

@@ -10,6 +10,7 @@
 #include "engine/ClipRect.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "support/NamedCase.h"
 
 namespace engine {
 namespace {
@@ -55,13 +56,10 @@ class EventSystemTest : public ::testing::Test {
   HeadlessUi ui;
 };
 
-struct HitCase {
-  const char* name;
+struct HitCase : testsupport::NamedCase {
   std::function<void(GameObject& top)> change;  // applied to the upper of two overlapping targets
   const char* expected;
 };
-
-void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
 class HitTestTable : public EventSystemTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -113,11 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   top.rect().localRotation = 180;  // now covers 600..1000, away from the probe
                 },
                 "Bottom"}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    testsupport::CaseName());
 
 TEST_F(EventSystemTest, TheOtherSceneAndNothingAtAll) {
   Target("Board", {0, 0, 1080, 1920});

@@ -5,6 +5,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "support/NamedCase.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ImageTest, RadialQuarterFromTheTopClockwiseColoursTheTopRightQuarterOnly)
   EXPECT_FALSE(Painted({100, -100}));
 }
 
-struct LinearFill {
+struct LinearFill : testsupport::NamedCase {
   FillMethod method;
   int origin;
   Vec2 painted, empty;
@@ -81,10 +82,12 @@ TEST_P(ImageLinearFillTest, FillsFromItsOrigin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Origins, ImageLinearFillTest,
-    ::testing::Values(LinearFill{FillMethod::Horizontal, Image::kOriginLeft, {-150, 0}, {-10, 0}},
-                      LinearFill{FillMethod::Horizontal, Image::kOriginRight, {150, 0}, {10, 0}},
-                      LinearFill{FillMethod::Vertical, Image::kOriginBottom, {0, -150}, {0, -10}},
-                      LinearFill{FillMethod::Vertical, Image::kOriginTop, {0, 150}, {0, 10}}));
+    ::testing::Values(
+        LinearFill{"Left", FillMethod::Horizontal, Image::kOriginLeft, {-150, 0}, {-10, 0}},
+        LinearFill{"Right", FillMethod::Horizontal, Image::kOriginRight, {150, 0}, {10, 0}},
+        LinearFill{"Bottom", FillMethod::Vertical, Image::kOriginBottom, {0, -150}, {0, -10}},
+        LinearFill{"Top", FillMethod::Vertical, Image::kOriginTop, {0, 150}, {0, 10}}),
+    testsupport::CaseName());
 
 TEST_F(ImageTest, SpritesAreTintedAndKeepTheirAspectWhenAsked) {
   image.sprite = std::make_shared<Sprite>("wide", Vec2{200, 100},

@@ -9,6 +9,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "engine/StoreTestSupport.h"
+#include "support/NamedCase.h"
 
 namespace engine {
 namespace {
@@ -299,8 +300,7 @@ std::string DatabaseWith(const char* sql) {
   return ReadFile(file);
 }
 
-struct BadFile {
-  const char* name;
+struct BadFile : testsupport::NamedCase {
   std::function<std::string()> bytes;
 };
 
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadFile{"AnotherProgramsDatabase",
                 [] { return DatabaseWith("CREATE TABLE name (x); INSERT INTO name VALUES (1)"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(PreferenceStoreTest, AnEmptyFileIsANewDatabase) {
   WriteFile(File(), "");

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "support/NamedCase.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ Image& Fill(GameObject& object, Color color) {
   return image;
 }
 
-struct WindowCase {
+struct WindowCase : testsupport::NamedCase {
   int width, height;
   float scale;
   Vec2 canvasOrigin;  // window pixel of the canvas's top-left corner
@@ -69,11 +70,12 @@ TEST_P(RendererWindowTest, ImageLandsOnItsPixelsAndTheRestIsLetterboxed) {
   EXPECT_NEAR(back.y, 200, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, RendererWindowTest,
-    ::testing::Values(WindowCase{540, 960, 0.5f, {0, 0}},
-                      WindowCase{800, 960, 0.5f, {130, 0}},      // bars left and right
-                      WindowCase{1080, 2420, 1.0f, {0, 250}}));  // bars top and bottom
+INSTANTIATE_TEST_SUITE_P(Sizes, RendererWindowTest,
+                         ::testing::Values(WindowCase{"DefaultWindow", 540, 960, 0.5f, {0, 0}},
+                                           WindowCase{"BarsLeftAndRight", 800, 960, 0.5f, {130, 0}},
+                                           WindowCase{
+                                               "BarsTopAndBottom", 1080, 2420, 1.0f, {0, 250}}),
+                         testsupport::CaseName());
 
 TEST(RendererTest, RotatedImageTurnsAboutItsPivot) {
   HeadlessUi ui;

@@ -3,28 +3,40 @@
 
 #include "engine/Image.h"
 #include "match/MatchFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
 class MatchSetupSceneTest : public testsupport::MatchFixture {};
 
-TEST_F(MatchSetupSceneTest, TheSeatsInPlayFollowThePlayerCount) {
-  struct Case {
-    const char* session;
-    std::array<bool, 4> shown;
-  };
-  for (const Case& c : {Case{"playercount=2", {true, false, true, false}},
-                        Case{"playercount=3", {true, true, true, false}},
-                        Case{"playercount=4", {true, true, true, true}},
-                        Case{kComputer, {true, false, true, false}}}) {
-    BootMatch(c.session);
-    for (int seat = 1; seat <= 4; ++seat) {
-      EXPECT_EQ(IsActive("Seat" + std::to_string(seat)), c.shown[seat - 1]) << c.session << seat;
-      EXPECT_EQ(IsActive(PawnPath(seat, 0)), c.shown[seat - 1]) << c.session << seat;
-    }
-    TearDown();
+struct SeatsCase : testsupport::NamedCase {
+  const char* session;
+  std::array<bool, 4> shown;
+};
+
+class SeatsInPlayTest : public MatchSetupSceneTest,
+                        public ::testing::WithParamInterface<SeatsCase> {
+ public:
+  using MatchSetupSceneTest::kComputer;  // for the table of sessions
+};
+
+TEST_P(SeatsInPlayTest, TheSeatsInPlayFollowThePlayerCount) {
+  const SeatsCase& c = GetParam();
+  BootMatch(c.session);
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(IsActive("Seat" + std::to_string(seat)), c.shown[seat - 1]) << seat;
+    EXPECT_EQ(IsActive(PawnPath(seat, 0)), c.shown[seat - 1]) << seat;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SeatsInPlayTest,
+    ::testing::Values(SeatsCase{"two players", "playercount=2", {true, false, true, false}},
+                      SeatsCase{"three players", "playercount=3", {true, true, true, false}},
+                      SeatsCase{"four players", "playercount=4", {true, true, true, true}},
+                      SeatsCase{
+                          "the computer", SeatsInPlayTest::kComputer, {true, false, true, false}}),
+    testsupport::CaseName());
 
 TEST_F(MatchSetupSceneTest, ALocalMatchTurnsTheFarSideUpsideDown) {
   BootMatch(kLocalTwo);
@@ -33,27 +45,46 @@ TEST_F(MatchSetupSceneTest, ALocalMatchTurnsTheFarSideUpsideDown) {
   EXPECT_EQ(Text("Seat1/Name"), "User");
 }
 
-TEST_F(MatchSetupSceneTest, TheComputerWearsThePictureAndNameOfItsLevel) {
-  for (const int level : {1, 3, 9}) {
-    BootMatch("playercount=2,isbot=1,botSelectedNum=" + std::to_string(level));
-    const size_t entry = level <= 3 ? level - 1 : 0;
-    EXPECT_EQ(Text("Seat3/Name"), Match().botnames[entry]) << level;
-    EXPECT_EQ(Match().botPic->sprite ? Match().botPic->sprite->Name() : "", Match().botpics[entry]);
-    EXPECT_EQ(Match().Player3Name->gameObject().rect().localRotation, 0);
-    TearDown();
-  }
+struct LevelCase : testsupport::NamedCase {
+  int level;
+};
+
+class ComputerLevelTest : public MatchSetupSceneTest,
+                          public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(ComputerLevelTest, TheComputerWearsThePictureAndNameOfItsLevel) {
+  const int level = GetParam().level;
+  BootMatch("playercount=2,isbot=1,botSelectedNum=" + std::to_string(level));
+  const size_t entry = level <= 3 ? level - 1 : 0;
+  EXPECT_EQ(Text("Seat3/Name"), Match().botnames[entry]);
+  EXPECT_EQ(Match().botPic->sprite ? Match().botPic->sprite->Name() : "", Match().botpics[entry]);
+  EXPECT_EQ(Match().Player3Name->gameObject().rect().localRotation, 0);
 }
 
-TEST_F(MatchSetupSceneTest, DiceShowTheAppliedSkinAndAnUnknownSkinChangesNothing) {
-  for (const auto& [skin, face] : {std::pair{5, "dice/5/0"}, std::pair{17, "dice/1/0"}}) {
-    Boot("Launcher");
-    Prefs().SetInt("DiceNum", skin);
-    TearDown();
-    BootMatch(kLocalTwo);
-    EXPECT_EQ(Match().DiceFaceImage[0]->sprite->Name(), face) << skin;
-    EXPECT_EQ(Match().DiceFaceImage[2]->sprite->Name(), face) << skin;
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerLevelTest,
+                         ::testing::Values(LevelCase{"first", 1}, LevelCase{"third", 3},
+                                           LevelCase{"unknown", 9}),
+                         testsupport::CaseName());
+
+struct SkinCase : testsupport::NamedCase {
+  int skin;
+  const char* face;
+};
+
+class DiceSkinTest : public MatchSetupSceneTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(DiceSkinTest, DiceShowTheAppliedSkinAndAnUnknownSkinChangesNothing) {
+  Boot("Launcher");
+  Prefs().SetInt("DiceNum", GetParam().skin);
+  TearDown();
+  BootMatch(kLocalTwo);
+  EXPECT_EQ(Match().DiceFaceImage[0]->sprite->Name(), GetParam().face);
+  EXPECT_EQ(Match().DiceFaceImage[2]->sprite->Name(), GetParam().face);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, DiceSkinTest,
+                         ::testing::Values(SkinCase{"applied", 5, "dice/5/0"},
+                                           SkinCase{"unknown", 17, "dice/1/0"}),
+                         testsupport::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "match/MatchFixture.h"
 #include "scenes/OpponentNames.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -36,16 +37,26 @@ TEST_F(OnlineMatchSceneTest, TheLocalPlayersRingEmptiesIntoAutoPlay) {
   EXPECT_TRUE(Match().MyAutoPlaybool);
 }
 
-TEST_F(OnlineMatchSceneTest, TheTimerLastsAsLongAtAnyFrameRate) {
-  for (const double dt : {1.0 / 30, 1.0 / 144}) {
-    BootMatch(kOnline);
-    RunFrames(dt, kTimerSeconds - 0.1);
-    EXPECT_GT(RingFill(1), 0) << dt;
-    RunFrames(dt, 0.15);
-    EXPECT_EQ(RingFill(1), 0) << dt;
-    TearDown();
-  }
+struct FrameRateCase : testsupport::NamedCase {
+  double dt;
+};
+
+class TimerFrameRateTest : public OnlineMatchSceneTest,
+                           public ::testing::WithParamInterface<FrameRateCase> {};
+
+TEST_P(TimerFrameRateTest, TheTimerLastsAsLongAtAnyFrameRate) {
+  const double dt = GetParam().dt;
+  BootMatch(kOnline);
+  RunFrames(dt, kTimerSeconds - 0.1);
+  EXPECT_GT(RingFill(1), 0);
+  RunFrames(dt, 0.15);
+  EXPECT_EQ(RingFill(1), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, TimerFrameRateTest,
+                         ::testing::Values(FrameRateCase{"at 30 frames a second", 1.0 / 30},
+                                           FrameRateCase{"at 144 frames a second", 1.0 / 144}),
+                         testsupport::CaseName());
 
 TEST_F(OnlineMatchSceneTest, StartingTheTimerAgainReplacesTheRunningOne) {
   BootMatch(kOnline);
@@ -92,22 +103,31 @@ TEST_F(OnlineMatchSceneTest, AutoPlayMovesAPawnByThePriority) {
   EXPECT_FALSE(State().Pawn(1, 0).ishome) << "the priority brings out pawn 0";
 }
 
-TEST_F(OnlineMatchSceneTest, TheOpponentIsNamedAndPicturedFromTheRecord) {
-  struct Case {
-    int number;
-    int expected;
-  };
-  for (const Case c : {Case{17, 17}, Case{0, 0}, Case{239, 239}, Case{240, 0}, Case{-5, 0}}) {
-    Boot("Launcher");
-    Prefs().SetInt("OnlinePlayerNum", c.number);
-    TearDown();
-    // The data folder keeps the record between the two boots.
-    BootMatch(kOnline);
-    EXPECT_EQ(Text("Seat3/Name"), scenes::kOpponentNames[c.expected]) << c.number;
-    EXPECT_TRUE(IsActive("Seat3/Dice"));
-    EXPECT_FALSE(Match().PawnsOf(3)[0]->gameObject().GetComponent<engine::Button>()->interactable);
-    TearDown();
-  }
+struct OpponentCase : testsupport::NamedCase {
+  int number;
+  int expected;
+};
+
+class OpponentRecordTest : public OnlineMatchSceneTest,
+                           public ::testing::WithParamInterface<OpponentCase> {};
+
+TEST_P(OpponentRecordTest, TheOpponentIsNamedAndPicturedFromTheRecord) {
+  Boot("Launcher");
+  Prefs().SetInt("OnlinePlayerNum", GetParam().number);
+  TearDown();
+  // The data folder keeps the record between the two boots.
+  BootMatch(kOnline);
+  EXPECT_EQ(Text("Seat3/Name"), scenes::kOpponentNames[GetParam().expected]);
+  EXPECT_TRUE(IsActive("Seat3/Dice"));
+  EXPECT_FALSE(Match().PawnsOf(3)[0]->gameObject().GetComponent<engine::Button>()->interactable);
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, OpponentRecordTest,
+                         ::testing::Values(OpponentCase{"within the list", 17, 17},
+                                           OpponentCase{"first", 0, 0},
+                                           OpponentCase{"last", 239, 239},
+                                           OpponentCase{"past the end", 240, 0},
+                                           OpponentCase{"negative", -5, 0}),
+                         testsupport::CaseName());
 
 }  // namespace

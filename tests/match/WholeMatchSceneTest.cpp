@@ -7,11 +7,11 @@
 
 #include "match/MatchFixture.h"
 #include "match/rules/Invariants.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-struct Kind {
-  const char* name;
+struct Kind : testsupport::NamedCase {
   const char* session;
   bool allSeatsComputer;
 };
@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{"LocalFour", "playercount=4", true},
                       Kind{"Computer", "playercount=2,isbot=1,botSelectedNum=2", true},
                       Kind{"OnlineOnAutoPlay", "playercount=2,isbot=1,isOnlinneMode=1", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

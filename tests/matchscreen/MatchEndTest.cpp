@@ -3,6 +3,7 @@
 
 #include "matchscreen/MatchScreenFixture.h"
 #include "record/MatchSession.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -40,29 +41,37 @@ TEST_F(MatchEndTest, AnOnlineLossShowsTheOpponentsPrizeAndPaysNothing) {
   EXPECT_EQ(Pref("GamesWon"), 0);
 }
 
-TEST_F(MatchEndTest, EveryThirdComputerWinAddsASpin) {
-  struct Case {
-    int winsBefore;
-    int spinsAdded;
-  };
-  for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}}) {
-    BootMatch(kComputer);
-    Prefs().SetInt("GamesWon", c.winsBefore);
-    Prefs().SetInt("SpinnerTurns", 0);
-    Prefs().SetInt("Coins", 0);
-    Prefs().SetInt("TotalCoins", 0);
-    WinWith(1);
-    EXPECT_TRUE(IsActive("FinishPanelOffline"));
-    EXPECT_EQ(Text("WinstatusOffline"), "You Won");
-    EXPECT_EQ(Text("WinnerBetCoinsonline"), "1,000");
-    EXPECT_EQ(Text("LooserNameOffline"), Match().OpponentName());
-    EXPECT_EQ(Pref("Coins"), 1000);
-    EXPECT_EQ(Pref("TotalCoins"), 500) << "a computer win counts half toward the total";
-    EXPECT_EQ(Pref("GamesWon"), c.winsBefore + 1);
-    EXPECT_EQ(Pref("SpinnerTurns"), c.spinsAdded) << c.winsBefore;
-    TearDown();
-  }
+struct ComputerWinCase : testsupport::NamedCase {
+  int winsBefore;
+  int spinsAdded;
+};
+
+class ComputerWinTest : public MatchEndTest,
+                        public ::testing::WithParamInterface<ComputerWinCase> {};
+
+TEST_P(ComputerWinTest, EveryThirdComputerWinAddsASpin) {
+  const ComputerWinCase& c = GetParam();
+  BootMatch(kComputer);
+  Prefs().SetInt("GamesWon", c.winsBefore);
+  Prefs().SetInt("SpinnerTurns", 0);
+  Prefs().SetInt("Coins", 0);
+  Prefs().SetInt("TotalCoins", 0);
+  WinWith(1);
+  EXPECT_TRUE(IsActive("FinishPanelOffline"));
+  EXPECT_EQ(Text("WinstatusOffline"), "You Won");
+  EXPECT_EQ(Text("WinnerBetCoinsonline"), "1,000");
+  EXPECT_EQ(Text("LooserNameOffline"), Match().OpponentName());
+  EXPECT_EQ(Pref("Coins"), 1000);
+  EXPECT_EQ(Pref("TotalCoins"), 500) << "a computer win counts half toward the total";
+  EXPECT_EQ(Pref("GamesWon"), c.winsBefore + 1);
+  EXPECT_EQ(Pref("SpinnerTurns"), c.spinsAdded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wins, ComputerWinTest,
+                         ::testing::Values(ComputerWinCase{"first win", 0, 0},
+                                           ComputerWinCase{"second win", 1, 0},
+                                           ComputerWinCase{"third win", 2, 1}),
+                         testsupport::CaseName());
 
 TEST_F(MatchEndTest, AComputerWinIsTheComputersAndPaysNothing) {
   BootMatch(kComputer);
@@ -73,23 +82,30 @@ TEST_F(MatchEndTest, AComputerWinIsTheComputersAndPaysNothing) {
   EXPECT_EQ(Pref("Coins"), 0);
 }
 
-TEST_F(MatchEndTest, ALocalMatchNamesItsWinnerAndPaysNothing) {
-  struct Case {
-    int seat;
-    const char* winner;
-    const char* loser;
-  };
-  for (const Case c : {Case{4, "Player 4", "User"}, Case{1, "User", "Remaining Players"}}) {
-    BootMatch("playercount=4");
-    WinWith(c.seat);
-    EXPECT_EQ(Text("WinstatusOffline"), "You Won");
-    EXPECT_EQ(Text("WinnerNameOffline"), c.winner);
-    EXPECT_EQ(Text("LooserNameOffline"), c.loser);
-    EXPECT_EQ(Text("WinnerBetCoinsonline"), "0");
-    EXPECT_EQ(Pref("Coins"), 0);
-    EXPECT_EQ(Pref("GamesWon"), 0);
-    TearDown();
-  }
+struct LocalWinCase : testsupport::NamedCase {
+  int seat;
+  const char* winner;
+  const char* loser;
+};
+
+class LocalWinTest : public MatchEndTest, public ::testing::WithParamInterface<LocalWinCase> {};
+
+TEST_P(LocalWinTest, ALocalMatchNamesItsWinnerAndPaysNothing) {
+  const LocalWinCase& c = GetParam();
+  BootMatch("playercount=4");
+  WinWith(c.seat);
+  EXPECT_EQ(Text("WinstatusOffline"), "You Won");
+  EXPECT_EQ(Text("WinnerNameOffline"), c.winner);
+  EXPECT_EQ(Text("LooserNameOffline"), c.loser);
+  EXPECT_EQ(Text("WinnerBetCoinsonline"), "0");
+  EXPECT_EQ(Pref("Coins"), 0);
+  EXPECT_EQ(Pref("GamesWon"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seats, LocalWinTest,
+                         ::testing::Values(LocalWinCase{"fourth seat", 4, "Player 4", "User"},
+                                           LocalWinCase{"the player", 1, "User",
+                                                        "Remaining Players"}),
+                         testsupport::CaseName());
 
 }  // namespace

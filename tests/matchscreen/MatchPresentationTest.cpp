@@ -4,6 +4,7 @@
 #include "engine/PictureFile.h"
 #include "matchscreen/MatchScreenFixture.h"
 #include "support/Files.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -69,27 +70,34 @@ TEST_F(MatchPresentationTest, TheGalleryPictureWinsOverAnAvatar) {
   EXPECT_EQ(SpriteOf(Gui().MyProfie), (dataDir_ / "Profilepic.jpg").string());
 }
 
-TEST_F(MatchPresentationTest, AnOnlineMatchShowsThePrizeTheRanksAndTheOpponentsPawns) {
-  struct Case {
-    const char* session;
-    const char* prize;
-  };
-  for (const Case c :
-       {Case{"playercount=2,isbot=1,isOnlinneMode=1,betamount=5000", "10K"},
-        Case{"playercount=2,isbot=1,isOnlinneMode=1,betamount=25000000", "50,000,000"},
-        Case{"playercount=2,isbot=1,isOnlinneMode=1,betamount=1234", "2,468"}}) {
-    BootWithRecord({{"PawnNum", 20}, {"Rank", 7}, {"OtherPlayerRank", 12}, {"badgeOther", 9}},
-                   c.session);
-    EXPECT_TRUE(IsActive("BetPanel"));
-    EXPECT_EQ(Text("BetText"), c.prize);
-    EXPECT_FALSE(Gui().RestartButton->activeSelf());
-    EXPECT_EQ(Text("Seat1/RankPanel/RankText"), "7");
-    EXPECT_EQ(Text("Seat3/RankPanel/RankText"), "12");
-    EXPECT_EQ(SpriteOf(Gui().OtherBadge), "shop/Badges/9");
-    EXPECT_EQ(PawnSprite(1), "pawns/20/yellow");
-    EXPECT_NE(PawnSprite(3), "pawns/20/red") << "the opponent wears one of the first 20 sets";
-    TearDown();
-  }
+struct PrizeCase : testsupport::NamedCase {
+  const char* session;
+  const char* prize;
+};
+
+class OnlinePrizeTest : public MatchPresentationTest,
+                        public ::testing::WithParamInterface<PrizeCase> {};
+
+TEST_P(OnlinePrizeTest, AnOnlineMatchShowsThePrizeTheRanksAndTheOpponentsPawns) {
+  BootWithRecord({{"PawnNum", 20}, {"Rank", 7}, {"OtherPlayerRank", 12}, {"badgeOther", 9}},
+                 GetParam().session);
+  EXPECT_TRUE(IsActive("BetPanel"));
+  EXPECT_EQ(Text("BetText"), GetParam().prize);
+  EXPECT_FALSE(Gui().RestartButton->activeSelf());
+  EXPECT_EQ(Text("Seat1/RankPanel/RankText"), "7");
+  EXPECT_EQ(Text("Seat3/RankPanel/RankText"), "12");
+  EXPECT_EQ(SpriteOf(Gui().OtherBadge), "shop/Badges/9");
+  EXPECT_EQ(PawnSprite(1), "pawns/20/yellow");
+  EXPECT_NE(PawnSprite(3), "pawns/20/red") << "the opponent wears one of the first 20 sets";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fees, OnlinePrizeTest,
+    ::testing::Values(
+        PrizeCase{"thousands", "playercount=2,isbot=1,isOnlinneMode=1,betamount=5000", "10K"},
+        PrizeCase{"tens of millions", "playercount=2,isbot=1,isOnlinneMode=1,betamount=25000000",
+                  "50,000,000"},
+        PrizeCase{"odd fee", "playercount=2,isbot=1,isOnlinneMode=1,betamount=1234", "2,468"}),
+    testsupport::CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "menu/CityDataOnline.h"
 #include "menu/MenuHarness.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -18,52 +19,68 @@ class MatchStartTest : public testsupport::MenuHarness {
   }
 };
 
-TEST_F(MatchStartTest, TheComputerFeeIsTakenOnlyWhenThereAreEnoughCoins) {
-  const struct {
-    int coins;
-    bool starts;
-  } cases[] = {{5000, true}, {500, true}, {499, false}};
-  for (const auto& c : cases) {
-    BootMenu();
-    SetCoins(c.coins);
-    const int played = Prefs().GetInt("GamesPlayed", 0);
-    Tap("ComputerButton");
-    Tap("HardButton");
-    Tap("ComputerPlayButton");
-    EXPECT_EQ(Coins(), c.starts ? c.coins - 500 : c.coins) << c.coins;
-    EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), played + (c.starts ? 1 : 0)) << c.coins;
-    EXPECT_EQ(IsActive("NotenoughcoinsPanel"), !c.starts) << c.coins;
-    Advance(kMatchStart);
-    EXPECT_EQ(ActiveScene(), c.starts ? "GameOffline" : "Launcher") << c.coins;
-    if (c.starts) {
-      EXPECT_EQ(Session().playercount, 2);
-      EXPECT_TRUE(Session().isbot);
-      EXPECT_FALSE(Session().isOnlinneMode);
-      EXPECT_EQ(Session().botSelectedNum, 2);
-    }
-    TearDown();
+struct ComputerFeeCase : testsupport::NamedCase {
+  int coins;
+  bool starts;
+};
+
+class ComputerFeeTest : public MatchStartTest,
+                        public ::testing::WithParamInterface<ComputerFeeCase> {};
+
+TEST_P(ComputerFeeTest, TheComputerFeeIsTakenOnlyWhenThereAreEnoughCoins) {
+  const ComputerFeeCase& c = GetParam();
+  BootMenu();
+  SetCoins(c.coins);
+  const int played = Prefs().GetInt("GamesPlayed", 0);
+  Tap("ComputerButton");
+  Tap("HardButton");
+  Tap("ComputerPlayButton");
+  EXPECT_EQ(Coins(), c.starts ? c.coins - 500 : c.coins);
+  EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), played + (c.starts ? 1 : 0));
+  EXPECT_EQ(IsActive("NotenoughcoinsPanel"), !c.starts);
+  Advance(kMatchStart);
+  EXPECT_EQ(ActiveScene(), c.starts ? "GameOffline" : "Launcher");
+  if (c.starts) {
+    EXPECT_EQ(Session().playercount, 2);
+    EXPECT_TRUE(Session().isbot);
+    EXPECT_FALSE(Session().isOnlinneMode);
+    EXPECT_EQ(Session().botSelectedNum, 2);
   }
 }
 
-TEST_F(MatchStartTest, ACityIsStakedOnlyWithItsWholeFee) {
-  const struct {
-    int city;
-    int coins;
-    bool staked;
-  } cases[] = {{0, 250, true}, {0, 249, false}, {2, 2500, true}, {2, 2499, false}};
-  for (const auto& c : cases) {
-    BootMenu();
-    SetCoins(c.coins);
-    OpenCities();
-    StepUp(c.city);
-    Tap("BetPlayButton");
-    const int fee = c.staked ? c.coins : 0;
-    EXPECT_EQ(Coins(), c.coins - fee) << c.city << " " << c.coins;
-    EXPECT_EQ(Session().betamount, fee) << c.city << " " << c.coins;
-    EXPECT_EQ(IsActive("FishPanel"), c.staked);
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(Balances, ComputerFeeTest,
+                         ::testing::Values(ComputerFeeCase{"plenty", 5000, true},
+                                           ComputerFeeCase{"exactly the fee", 500, true},
+                                           ComputerFeeCase{"one coin short", 499, false}),
+                         testsupport::CaseName());
+
+struct CityFeeCase : testsupport::NamedCase {
+  int city;
+  int coins;
+  bool staked;
+};
+
+class CityFeeTest : public MatchStartTest, public ::testing::WithParamInterface<CityFeeCase> {};
+
+TEST_P(CityFeeTest, ACityIsStakedOnlyWithItsWholeFee) {
+  const CityFeeCase& c = GetParam();
+  BootMenu();
+  SetCoins(c.coins);
+  OpenCities();
+  StepUp(c.city);
+  Tap("BetPlayButton");
+  const int fee = c.staked ? c.coins : 0;
+  EXPECT_EQ(Coins(), c.coins - fee);
+  EXPECT_EQ(Session().betamount, fee);
+  EXPECT_EQ(IsActive("FishPanel"), c.staked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Balances, CityFeeTest,
+                         ::testing::Values(CityFeeCase{"first city exactly", 0, 250, true},
+                                           CityFeeCase{"first city one short", 0, 249, false},
+                                           CityFeeCase{"third city exactly", 2, 2500, true},
+                                           CityFeeCase{"third city one short", 2, 2499, false}),
+                         testsupport::CaseName());
 
 TEST_F(MatchStartTest, APressRepeatedDuringTheWaitStakesOnceAndTheButtonsAreDisabled) {
   BootMenu();

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -25,7 +26,11 @@ TEST_P(EveryButtonTest, EveryButtonCanBeTappedWithoutErrors) {
   const auto paths = ActiveButtonPaths();
   TearDown();
   for (const std::string& path : paths) {
-    Boot(GetParam());
+    // The buttons are only known once the scene is up, so each tap gets its own data folder here.
+    const testsupport::TempDir buttonData;
+    app::GameOptions options = HeadlessOptions(GetParam());
+    options.dataDir = buttonData.path();
+    BootWith(options);
     testsupport::LogCapture log;
     Tap(path);
     Advance(1);
@@ -35,6 +40,7 @@ TEST_P(EveryButtonTest, EveryButtonCanBeTappedWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryButtonTest,
-                         ::testing::Values("Splash", "Launcher", "GameOffline"));
+                         ::testing::Values("Splash", "Launcher", "GameOffline"),
+                         testsupport::CaseName());
 
 }  // namespace

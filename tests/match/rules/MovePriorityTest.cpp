@@ -4,6 +4,7 @@
 #include "match/rules/MovePriority.h"
 #include "match/rules/Offer.h"
 #include "match/rules/Positions.h"
+#include "support/NamedCase.h"
 
 namespace rules {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using testing::IndexOnSameSquare;
 using testing::Positions;
 
-struct PriorityCase {
-  const char* name;
+struct PriorityCase : testsupport::NamedCase {
   int value;
   std::array<int, 4> counts;  // seat 3's pawns: a count on the board, or kYard
   int loneOpponentAt = -1;    // seat 3's path index where one seat 1 pawn stands
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriorityCase{"FrontMostPawn", 2, {12, 30, kYard, kYard}, -1, 1},
         PriorityCase{"ABlockedPawnDisablesTheFrontMostRule", 2, {12, 30, 56, kYard}, -1, 0},
         PriorityCase{"SharedCountOfStartSquareAndYard", 2, {kYard, 55, 10, 0}, -1, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(PriorityTest, NothingToPlayChoosesNothing) {
   MatchState state = Positions(2).OnBoard(3, 0, 10).Thrown(3, 4).state();

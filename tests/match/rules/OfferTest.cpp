@@ -4,6 +4,7 @@
 #include "match/rules/Offer.h"
 #include "match/rules/Positions.h"
 #include "match/rules/TurnCycle.h"
+#include "support/NamedCase.h"
 
 namespace rules {
 namespace {
@@ -17,8 +18,7 @@ std::vector<int> Highlighted(const MatchState& state, int seat) {
   return pawns;
 }
 
-struct OfferCase {
-  const char* name;
+struct OfferCase : testsupport::NamedCase {
   int value;
   std::vector<std::pair<int, int>> onBoard;  // pawn, count for seat 1; the rest wait in the yard
   OfferOutcome outcome;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         OfferCase{"AllInYardPassesButSeatOneStillHandsOver", 3, {}, OfferOutcome::kPassTurn, {}},
         OfferCase{"BlockedPawnLosesItsMarker", 2, {{0, 5}, {3, 55}}, OfferOutcome::kChoose, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(OfferTest, BlockedPawnsMayNotMoveAndFreeOnesMay) {
   MatchState state = Positions().OnBoard(1, 0, 53).OnBoard(1, 1, 12).Thrown(1, 4).state();

@@ -5,6 +5,7 @@
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
 #include "match/rules/Positions.h"
+#include "support/NamedCase.h"
 
 namespace rules {
 namespace {
@@ -62,8 +63,7 @@ TEST(PawnMoveTest, TwoPawnsOfOneSeatShareASquareAndOneWalksOn) {
   EXPECT_EQ(shared.PawnIndexes[0], PawnIndexNum(1, 1));
 }
 
-struct LandingCase {
-  const char* name;
+struct LandingCase : testsupport::NamedCase {
   int destinationIndex;             // seat 1's path index of the square landed on
   std::vector<int> opponentsThere;  // seat 3 pawns placed on that square
   bool ownPawnThere;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LandingCase{"TwoOpponentsOnUnsafeSquare", 20, {0, 1}, false, false, 2},
                       LandingCase{"OwnPawnOnUnsafeSquare", 20, {}, true, false, 1},
                       LandingCase{"EmptySquare", 20, {}, false, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(PawnMoveTest, ACapturedPawnKeepsItsCountUntilItLeavesTheYardAgain) {
   MatchState state = Positions().InYard(3, 0, 40).OnBoard(3, 1, 5).Thrown(3, 6).state();
