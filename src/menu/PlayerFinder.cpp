@@ -3,6 +3,7 @@
 #include "economy/AdsManager.h"
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
+#include "record/Counters.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
 
@@ -58,7 +59,7 @@ engine::Routine PlayerFinder::StakeAnimation() {
 void PlayerFinder::HandOver(int opponent) {
   engine::PreferenceStore& store = engine::Prefs();
   record::Set(store, record::kOnlinePlayerNum, opponent);
-  record::Set(store, record::kGamesPlayed, record::Get(store, record::kGamesPlayed) + 1);
+  record::Raise(store, record::kGamesPlayed);
   if (AdsManager* session = AdsManager::Instance()) {
     session->playercount = 2;
     session->isbot = true;
