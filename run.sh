@@ -45,7 +45,8 @@ case "${1:-}" in
     build release
     ctest --preset release -j "$(nproc)"
     build sanitize
-    ASAN_OPTIONS=detect_leaks=0 ctest --preset sanitize -j "$(nproc)" -LE e2e
+    # The preset turns LeakSanitizer on with the suppressions in tests/sanitize/.
+    ctest --preset sanitize -j "$(nproc)" -LE e2e
     ;;
   *)
     sed -n '2,4p' "$0"

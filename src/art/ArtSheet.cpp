@@ -91,7 +91,7 @@ void Picture(cairo_t* cr, const Box& cell, const engine::Sprite& sprite) {
 
 // Shrinks long paths to fit the cell rather than cutting them off.
 void Label(cairo_t* cr, const Box& cell, int labelHeight, const std::string& text) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  SetDejaVuSans(cr, CAIRO_FONT_WEIGHT_NORMAL);
   double size = labelHeight * 0.62;
   cairo_set_font_size(cr, size);
   cairo_text_extents_t extents;

@@ -48,6 +48,14 @@ engine::Color Mix(engine::Color from, engine::Color to, double amount) {
           channel(from.a, to.a)};
 }
 
+void SetDejaVuSans(cairo_t* cr, cairo_font_weight_t weight) {
+  static cairo_font_face_t* const normal =
+      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  static cairo_font_face_t* const bold =
+      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_face(cr, weight == CAIRO_FONT_WEIGHT_BOLD ? bold : normal);
+}
+
 void SetColour(cairo_t* cr, engine::Color colour, double alpha) {
   cairo_set_source_rgba(cr, colour.r / kByte, colour.g / kByte, colour.b / kByte,
                         colour.a / kByte * alpha);

@@ -44,6 +44,10 @@ engine::Color Mix(engine::Color from, engine::Color to, double amount);
 // `alpha` scales the colour's own alpha, so one palette colour serves every opacity.
 void SetColour(cairo_t* cr, engine::Color colour, double alpha = 1.0);
 
+// DejaVu Sans as the font of cr. The faces are made once and held for the process: selecting a
+// face by name on every draw leaks a toy face into cairo's caches each time.
+void SetDejaVuSans(cairo_t* cr, cairo_font_weight_t weight);
+
 // Path helpers start a new sub-path and leave it for the caller to fill, stroke or clip.
 // The corner radius is clamped to half the shorter side, so a large radius makes a capsule.
 void RoundedRect(cairo_t* cr, const Box& box, double radius);

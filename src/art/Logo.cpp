@@ -70,7 +70,7 @@ void DrawPawn(cairo_t* cr, double x, double baseY, double height, Color colour) 
 }
 
 void DrawWord(cairo_t* cr, const Box& room) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  SetDejaVuSans(cr, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 100);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, kWord, &extents);

@@ -1,26 +1,110 @@
+// The one door for picture files: the file is checked, read whole, its header checked, and only
+// then handed to SDL_image, typed by that header so no other decoder guesses at it.
 #include "engine/PictureFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/PictureHeader.h"
+#include "engine/SdlDeleter.h"
 
 namespace engine {
 
-std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return std::nullopt;
-  Bitmap bitmap(argb->w, argb->h);
-  for (int y = 0; y < argb->h; ++y) {
-    std::memcpy(&bitmap.pixels[static_cast<size_t>(y) * argb->w],
-                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
-                static_cast<size_t>(argb->w) * 4);
+namespace {
+
+struct FileBytes {
+  std::vector<std::byte> bytes;
+  std::string refusal;  // empty when the bytes were read
+};
+
+// O_NONBLOCK keeps open() from waiting for a writer on a FIFO; fstat then refuses it.
+FileBytes ReadRegularFile(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {{}, std::strerror(errno)};
+  FileBytes read;
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    read.refusal = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    read.refusal = "not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > kMaxPictureFileBytes) {
+    read.refusal = fmt::format("{} bytes, more than {}", info.st_size, kMaxPictureFileBytes);
+  } else {
+    read.bytes.resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < read.bytes.size()) {
+      const ssize_t got = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<size_t>(got);
+    }
+    read.bytes.resize(done);
   }
-  SDL_FreeSurface(argb);
+  close(fd);
+  return read;
+}
+
+const char* DecoderType(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kPng:
+      return "PNG";
+    case PictureFormat::kJpeg:
+      return "JPG";
+    case PictureFormat::kGif:
+      return "GIF";
+    case PictureFormat::kBmp:
+      return "BMP";
+  }
+  return "";
+}
+
+SurfaceHandle Decode(const std::vector<std::byte>& bytes, PictureFormat format) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  SurfaceHandle loaded(IMG_LoadTyped_RW(source, 1, DecoderType(format)));
+  if (!loaded) return nullptr;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+Bitmap FromArgbSurface(const SDL_Surface& argb) {
+  Bitmap bitmap(argb.w, argb.h);
+  for (int y = 0; y < argb.h; ++y) {
+    std::memcpy(&bitmap.pixels[static_cast<size_t>(y) * argb.w],
+                static_cast<const uint8_t*>(argb.pixels) + y * argb.pitch,
+                static_cast<size_t>(argb.w) * 4);
+  }
   return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
+  const FileBytes read = ReadRegularFile(file);
+  if (!read.refusal.empty()) {
+    spdlog::warn("picture {} not read: {}", file.string(), read.refusal);
+    return std::nullopt;
+  }
+  const std::optional<PictureSize> size = ReadPictureSize(read.bytes);
+  if (!size) {
+    spdlog::warn("picture {} refused: not a PNG, JPEG, GIF or BMP of at most {} x {} pixels",
+                 file.string(), kMaxPictureSide, kMaxPictureSide);
+    return std::nullopt;
+  }
+  const SurfaceHandle argb = Decode(read.bytes, size->format);
+  if (!argb || static_cast<uint32_t>(argb->w) > kMaxPictureSide ||
+      static_cast<uint32_t>(argb->h) > kMaxPictureSide) {
+    spdlog::warn("picture {} could not be decoded: {}", file.string(), IMG_GetError());
+    return std::nullopt;
+  }
+  return FromArgbSurface(*argb);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Reads picture files as bitmaps.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -8,7 +9,12 @@
 
 namespace engine {
 
-// Any picture file SDL_image reads (PNG, JPEG, ...); nothing when it cannot be read.
+// Files larger than this are not read at all.
+inline constexpr uintmax_t kMaxPictureFileBytes = 32u << 20;
+
+// A PNG, JPEG, GIF or BMP file of at most kMaxPictureSide × kMaxPictureSide pixels. Anything else
+// (not a regular file, too large, a size or format the header check refuses, a failed decode)
+// gives nothing and one warning in the log; a FIFO or device is never waited on.
 std::optional<Bitmap> ReadPicture(const std::filesystem::path& file);
 
 }  // namespace engine

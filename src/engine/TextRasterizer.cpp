@@ -13,6 +13,7 @@
 #include "engine/BitmapOps.h"
 #include "engine/FontLibrary.h"
 #include "engine/SdlDeleter.h"
+#include "engine/TextWrap.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -86,38 +87,6 @@ int Width(const Fonts& fonts, std::string_view text) {
   return width;
 }
 
-// Greedy wrapping at spaces; a word wider than the line is broken between code points.
-std::vector<std::string> WrapParagraph(const Fonts& fonts, std::string_view paragraph,
-                                       int maxWidth) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t pos = 0; pos <= paragraph.size();) {
-    const size_t space = paragraph.find(' ', pos);
-    std::string_view word =
-        paragraph.substr(pos, space == std::string_view::npos ? space : space - pos);
-    pos = space == std::string_view::npos ? paragraph.size() + 1 : space + 1;
-    std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (Width(fonts, candidate) <= maxWidth) {
-      line = std::move(candidate);
-      continue;
-    }
-    if (!line.empty()) lines.push_back(std::exchange(line, {}));
-    while (Width(fonts, word) > maxWidth) {
-      size_t cut = utf8::NextBoundary(word, 0);
-      for (size_t next = utf8::NextBoundary(word, cut); next <= word.size() && next > cut;
-           next = utf8::NextBoundary(word, cut)) {
-        if (Width(fonts, word.substr(0, next)) > maxWidth) break;
-        cut = next;
-      }
-      lines.emplace_back(word.substr(0, cut));
-      word = word.substr(cut);
-    }
-    line = std::string(word);
-  }
-  lines.push_back(std::move(line));
-  return lines;
-}
-
 struct Layout {
   Fonts fonts;
   std::vector<std::string> lines;
@@ -137,7 +106,9 @@ std::optional<Layout> LayOut(const TextStyle& style) {
     const size_t newline = rest.find('\n');
     const std::string_view paragraph = rest.substr(0, newline);
     if (style.wrapWidth > 0) {
-      for (auto& line : WrapParagraph(layout.fonts, paragraph, style.wrapWidth))
+      const Fonts& fonts = layout.fonts;
+      const auto measure = [&fonts](std::string_view text) { return Width(fonts, text); };
+      for (auto& line : WrapParagraph(paragraph, style.wrapWidth, measure))
         layout.lines.push_back(std::move(line));
     } else {
       layout.lines.emplace_back(paragraph);

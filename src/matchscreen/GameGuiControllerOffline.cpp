@@ -19,6 +19,7 @@
 #include "platform/Share.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
+#include "record/Counters.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
@@ -160,9 +161,7 @@ void GameGuiControllerOffline::setPins() {
 }
 
 void GameGuiControllerOffline::nextpin() {
-  const int applied = record::Get(engine::Prefs(), record::kPawnNum);
-  record::Set(engine::Prefs(), record::kPawnNum,
-              applied < std::numeric_limits<int32_t>::max() ? applied + 1 : applied);
+  record::Raise(engine::Prefs(), record::kPawnNum);
   setPins();
 }
 

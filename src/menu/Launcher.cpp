@@ -41,6 +41,11 @@ void SetText(engine::Label* label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
+bool HoldsBalances(const engine::PreferenceStore& store) {
+  return record::Has(store, record::kCoins) || record::Has(store, record::kGems) ||
+         record::Has(store, record::kTotalCoins) || record::Has(store, record::kSpinnerTurns);
+}
+
 }  // namespace
 
 void Launcher::Awake() {
@@ -82,6 +87,13 @@ record::Wallet& Launcher::PlayerWallet() {
 void Launcher::GrantStartingBalances() {
   engine::PreferenceStore& store = engine::Prefs();
   if (record::Get(store, record::kFirstTime) != 0) return;
+  // A record that already holds a balance lost only its mark: granting would overwrite coins.
+  if (HoldsBalances(store)) {
+    spdlog::warn(
+        "\"FirstTime\" was unset on a record that holds balances; marking it, granting nothing");
+    record::Set(store, record::kFirstTime, 1);
+    return;
+  }
   record::Wallet& wallet = PlayerWallet();
   store.Transaction([&] {
     wallet.Set(record::Currency::kGems, 0);

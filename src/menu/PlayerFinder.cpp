@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
+#include "record/Counters.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 #include "record/SceneNames.h"
@@ -57,7 +58,7 @@ engine::Routine PlayerFinder::StakeAnimation() {
 void PlayerFinder::HandOver(int opponent) {
   engine::PreferenceStore& store = engine::Prefs();
   record::Set(store, record::kOnlinePlayerNum, opponent);
-  record::Set(store, record::kGamesPlayed, record::Get(store, record::kGamesPlayed) + 1);
+  record::Raise(store, record::kGamesPlayed);
   record::MatchSession& session = record::Session();
   session.playercount = 2;
   session.isbot = true;

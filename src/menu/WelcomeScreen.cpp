@@ -25,7 +25,7 @@ void WelcomeScreen::ShowWelcomeScreen() {
 engine::Routine WelcomeScreen::Banner() {
   co_await engine::WaitForSeconds{kNameDelay};
   // No default for the name: a player without one is welcomed with the bare word.
-  const std::string name = engine::Prefs().GetString(record::kPlayerName.name, "");
+  const std::string name = record::GetOr(engine::Prefs(), record::kPlayerName, "");
   if (welcomenameText) welcomenameText->text = "Welcome " + name;
   co_await engine::WaitForSeconds{kShowSeconds};
   SlideTo(kGonePosition);

@@ -20,6 +20,7 @@ struct IntKey {
 struct StringKey {
   std::string_view name;
   std::string_view def;
+  size_t limit = 0;  // code points a read keeps; 0 keeps all
 };
 
 // Coins, gems, spins and lifetime coins: readable here, written only through record::Wallet,
@@ -67,7 +68,9 @@ inline constexpr IntKey kGamesPlayed{"GamesPlayed", 0};
 inline constexpr IntKey kGamesWon{"GamesWon", 0};
 inline constexpr IntKeyFamily kGamesWonN{"GamesWon", "", 0};  // rank-up celebration shown
 inline constexpr IntKey kRank{"Rank", 1};
-inline constexpr StringKey kPlayerName{"PlayerName", "User"};
+// The name field's limit; a longer stored name is cut on every read.
+inline constexpr size_t kPlayerNameLimit = 16;
+inline constexpr StringKey kPlayerName{"PlayerName", "User", kPlayerNameLimit};
 inline constexpr IntKey kAppliedAvatar{"AppliedAvatar", -1};
 
 inline constexpr IntKey kBgNum{"BgNum", 0};
@@ -126,9 +129,19 @@ int32_t Get(const engine::PreferenceStore& store, const Key& key) {
   return store.GetInt(key.name, key.def);
 }
 
+// The first `limit` code points of text; all of it for 0.
+std::string CutToCodePoints(std::string text, size_t limit);
+
+template <AnyStringKey Key>
+std::string GetOr(const engine::PreferenceStore& store, const Key& key, std::string_view def) {
+  std::string value = store.GetString(key.name, def);
+  if constexpr (requires { key.limit; }) return CutToCodePoints(std::move(value), key.limit);
+  return value;
+}
+
 template <AnyStringKey Key>
 std::string Get(const engine::PreferenceStore& store, const Key& key) {
-  return store.GetString(key.name, key.def);
+  return GetOr(store, key, key.def);
 }
 
 // For the few readers that name a default of their own for a key.

@@ -10,6 +10,7 @@
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/WelcomeScreen.h"
+#include "record/PrefKeys.h"
 #include "record/Prizes.h"
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
@@ -171,7 +172,7 @@ void AddLoginPanels(engine::GameObject& canvas, Launcher& hub) {
   fieldObject.rect().Place({0.5f, 0.5f}, {0, 40}, {700, 120});
   fieldObject.AddComponent<engine::Image>().SetSprite("ui/button");
   auto& field = fieldObject.AddComponent<engine::TextField>();
-  field.characterLimit = 16;
+  field.characterLimit = record::kPlayerNameLimit;
   field.placeholder().text = "Type your name";
   hub.nameField = &field;
   AddButton(name, "ConfirmNameButton", "Let's play", {0, -180}, [&hub] { hub.SavePlayerName(); });

@@ -2,7 +2,13 @@
 // the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "menu/MenuHarness.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -21,6 +27,31 @@ TEST_F(LauncherTest, AFreshInstallIsGrantedItsStartingBalancesOnce) {
   Advance(1);
   EXPECT_EQ(Coins(), 120) << "a second start grants nothing";
   EXPECT_EQ(Text("Header/CoinsText"), "120");
+}
+
+// A record whose "FirstTime" was lost or overwritten still holds balances: they are kept.
+TEST_F(LauncherTest, ADamagedFirstTimeMarkOnAHeldRecordKeepsEveryBalance) {
+  BootMenu();
+  const std::vector<std::pair<std::string, std::function<void()>>> damages{
+      {"missing", [&] { Prefs().DeleteKey("FirstTime"); }},
+      {"a string", [&] { Prefs().SetString("FirstTime", "yes"); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    Prefs().SetInt("Coins", 123456);
+    Prefs().SetInt("Gems", 50);
+    Prefs().SetInt("TotalCoins", 999999);
+    Prefs().SetInt("SpinnerTurns", 7);
+    damage();
+    testsupport::LogCapture log;
+    game_->engine().scenes.LoadScene("Launcher");
+    Advance(1);
+    EXPECT_EQ(Coins(), 123456) << name;
+    EXPECT_EQ(Prefs().GetInt("Gems", 0), 50) << name;
+    EXPECT_EQ(Prefs().GetInt("TotalCoins", 0), 999999) << name;
+    EXPECT_EQ(Prefs().GetInt("SpinnerTurns", 0), 7) << name;
+    EXPECT_EQ(Prefs().GetInt("FirstTime", 0), 1) << name;
+    EXPECT_EQ(log.Lines("warning").size(), 1u) << name;
+  }
 }
 
 TEST_F(LauncherTest, ADamagedNegativeBalanceIsRepairedToZero) {

@@ -2,6 +2,13 @@
 // during the wait, the offline refusal, the city selector and the opponent search.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "menu/CityDataOnline.h"
 #include "menu/MenuHarness.h"
 #include "support/NamedCase.h"
@@ -169,6 +176,32 @@ TEST_F(MatchStartTest, TheSearchInventsAnOpponentMarksTheSessionAndStartsTheMatc
   EXPECT_EQ(Coins(), 4500);
   Advance(kMatchStart);
   EXPECT_EQ(ActiveScene(), "GameOffline");
+}
+
+TEST_F(MatchStartTest, GamesPlayedAtItsTopStaysThereWhateverMatchStarts) {
+  constexpr int kTop = std::numeric_limits<int32_t>::max();
+  const std::vector<std::pair<std::string, std::function<void()>>> starts{
+      {"computer",
+       [&] {
+         Tap("ComputerButton");
+         Tap("HardButton");
+         Tap("ComputerPlayButton");
+       }},
+      {"online",
+       [&] {
+         OpenCities();
+         Tap("BetPlayButton");
+         Advance(5 + kLoadingScreen + 8.1 + 3);
+       }},
+  };
+  for (const auto& [name, start] : starts) {
+    BootMenu();
+    Prefs().SetInt("GamesPlayed", kTop);
+    start();
+    EXPECT_EQ(Prefs().GetInt("GamesPlayed", 0), kTop) << name;
+    EXPECT_LT(Coins(), 5000) << name << ": the match did start";
+    TearDown();
+  }
 }
 
 TEST_F(MatchStartTest, ASecondMenuStartKeepsOneSessionAndTheChosenComputer) {

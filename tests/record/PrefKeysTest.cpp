@@ -72,5 +72,34 @@ TEST_F(PrefKeysTest, AnItemIsOwnedOnlyWhenItsKeyHoldsItsOwnName) {
   EXPECT_FALSE(IsOwned(Store(), kBoardBuoughtN(40).name));
 }
 
+// A name stored by anything but the name field (an old version, a hand-edited file) is cut to the
+// field's limit in code points as it is read, so no label ever lays out a huge name.
+std::string Repeat(std::string_view part, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += part;
+  return out;
+}
+
+TEST_F(PrefKeysTest, ThePlayerNameIsReadCutToTheFieldsLimitInCodePoints) {
+  const struct {
+    std::string stored;
+    std::string read;
+  } cases[] = {
+      {"Ada", "Ada"},
+      {std::string(16, 'x'), std::string(16, 'x')},
+      {std::string(32 * 1024, 'x'), std::string(16, 'x')},
+      {Repeat("\xC3\xA9", 40), Repeat("\xC3\xA9", 16)},  // two bytes per code point
+      {Repeat("\xF0\x9F\x8E\xB2", 17), Repeat("\xF0\x9F\x8E\xB2", 16)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Set(Store(), kPlayerName, c.stored));
+    EXPECT_EQ(Get(Store(), kPlayerName), c.read) << c.stored.size();
+    EXPECT_EQ(GetOr(Store(), kPlayerName, ""), c.read) << c.stored.size();
+  }
+  ASSERT_TRUE(Delete(Store(), kPlayerName));
+  EXPECT_EQ(Get(Store(), kPlayerName), "User");
+  EXPECT_EQ(GetOr(Store(), kPlayerName, ""), "");
+}
+
 }  // namespace
 }  // namespace record
