@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -12,6 +13,7 @@
 #include "app/MatchWatcher.h"
 #include "app/ScriptRunner.h"
 #include "art/ArtRegistry.h"
+#include "cli/ReadNumber.h"
 #include "economy/AdsManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -38,12 +40,18 @@ constexpr double kLongestFrame = 0.1;
 
 bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
   if (text.empty()) return true;
-  float l = 0, t = 0, r = 0, b = 0;
-  char extra = 0;
-  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &extra) != 4) return false;
-  if (l < 0 || t < 0 || r < 0 || b < 0 || l + r >= engine::kCanvasWidth ||
-      t + b >= engine::kCanvasHeight)
-    return false;
+  std::array<float, 4> insets{};  // left, top, right, bottom
+  std::string_view rest = text;
+  for (size_t i = 0; i < insets.size(); ++i) {
+    const size_t comma = i + 1 < insets.size() ? rest.find(',') : std::string_view::npos;
+    if (i + 1 < insets.size() && comma == std::string_view::npos) return false;
+    const auto read = cli::ReadNumber<double>(rest.substr(0, comma), 0, engine::kCanvasHeight);
+    if (!read.value) return false;
+    insets[i] = static_cast<float>(*read.value);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  const auto [l, t, r, b] = insets;
+  if (l + r >= engine::kCanvasWidth || t + b >= engine::kCanvasHeight) return false;
   app.safeLeft = l;
   app.safeTop = t;
   app.safeRight = r;

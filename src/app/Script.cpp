@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "app/GameOptions.h"
+#include "cli/ReadNumber.h"
 
 namespace app {
 
@@ -73,13 +75,6 @@ std::optional<std::vector<ScriptArgument>> Tokenize(std::string_view s, std::str
   return out;
 }
 
-std::optional<double> ParseSeconds(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::string& error) {
   const size_t space = line.find_first_of(" \t");
   const std::string_view name = line.substr(0, space);
@@ -106,12 +101,12 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
     return std::nullopt;
   }
   if (spec->op == ScriptOp::Wait || spec->op == ScriptOp::WaitUntilActive) {
-    const auto seconds = ParseSeconds(command.args.back().text);
-    if (!seconds) {
-      error = fmt::format("\"{}\" is not a number of seconds", command.args.back().text);
+    const auto seconds = cli::ReadNumber<double>(command.args.back().text, 0, kLongestRunSeconds);
+    if (!seconds.value) {
+      error = fmt::format("{}: {}", name, seconds.error);
       return std::nullopt;
     }
-    command.seconds = *seconds;
+    command.seconds = *seconds.value;
   }
   return command;
 }

@@ -56,6 +56,31 @@ TEST(ProgramTest, BadCommandLinesAreNamed) {
   }
 }
 
+TEST(ProgramTest, NumbersOutOfRangeOrNotFiniteAreRefusedByName) {
+  TempDir dir;
+  const std::vector<std::string> base{"--headless", "--data-dir", dir.path().string()};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--run-for", "nan"}, "--run-for: \"nan\" is not a finite number"},
+      {{"--run-for", "inf"}, "--run-for: \"inf\" is not a finite number"},
+      {{"--run-for", "1e999"}, "--run-for: \"1e999\" is out of range"},
+      {{"--seed", "-1"}, "--seed: \"-1\" is not a number"},
+      {{"--seed", "99999999999999999999"}, "--seed: \"99999999999999999999\" is out of range"},
+      {{"--seed", std::string(120000, '1')}, "--seed: \"111"},
+      {{"--seed", ""}, "--seed: \"\" is empty"},
+      {{"--safe-area", "nan,nan,nan,nan"}, "--safe-area"},
+      {{"--safe-area", "0,inf,0,0"}, "--safe-area"},
+  };
+  for (const auto& [extra, expected] : cases) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (extra.front() != "--run-for") args.insert(args.end(), {"--run-for", "0"});
+    const auto run = RunGame(args);
+    EXPECT_NE(run.exitCode, 0) << expected << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, expected)) << expected << " printed: " << run.output;
+    EXPECT_LT(run.output.size(), 300u) << run.output.substr(0, 300);
+  }
+}
+
 TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
   TempDir dir;
   auto held = engine::InstanceLock::Acquire(dir.path());
