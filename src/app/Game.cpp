@@ -37,6 +37,8 @@ constexpr double kFrameSeconds = Driver::kFrameSeconds;
 constexpr double kLongestMatchSeconds = 4 * 3600;
 // A frame that took longer (a stall, a debugger) counts as this much, so the game never jumps.
 constexpr double kLongestFrame = 0.1;
+// A shell's exit status for a command ended by a signal is this plus the signal's number.
+constexpr int kKilledBySignal = 128;
 
 bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
   if (text.empty()) return true;
@@ -197,7 +199,7 @@ int Game::Run() {
   int exitCode = 0;
   double dt = kFrameSeconds;
   MatchWatcher matchWatcher;
-  while (!engine::TerminationRequested() && !engine::App().quitRequested()) {
+  while (!engine::TerminationSignal() && !engine::App().quitRequested()) {
     // The script starts once the first frame has loaded the first scene.
     if (script && elapsed > 0) {
       const auto status = script->BeforeFrame();
@@ -224,6 +226,10 @@ int Game::Run() {
       // Vsync paces most windows; this keeps a renderer without it from spinning.
       if (dt < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000));
     }
+  }
+  if (const int signal = engine::TerminationSignal()) {
+    if (script) fmt::print(stderr, "{}\n", script->Interrupted());
+    exitCode = kKilledBySignal + signal;
   }
   if (options_.screenshot && !Screenshot(*options_.screenshot)) {
     fmt::print(stderr, "could not write the screenshot {}\n", options_.screenshot->string());

@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-std::atomic<bool> terminationRequested{false};
+std::atomic<int> terminationSignal{0};
 
-void OnTerminationSignal(int) { terminationRequested = true; }
+void OnTerminationSignal(int signal) { terminationSignal = signal; }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -50,7 +50,7 @@ constexpr float kWheelStep = 120;
 
 }  // namespace
 
-bool TerminationRequested() { return terminationRequested; }
+int TerminationSignal() { return terminationSignal; }
 
 void InstallTerminationHandler() {
   std::signal(SIGTERM, OnTerminationSignal);

@@ -1,6 +1,7 @@
 // The game program as a user starts it: options, data folders, scripts and screenshots.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iterator>
 #include <regex>
 
@@ -78,6 +79,41 @@ TEST(ProgramTest, NumbersOutOfRangeOrNotFiniteAreRefusedByName) {
     EXPECT_NE(run.exitCode, 0) << expected << " printed: " << run.output;
     EXPECT_TRUE(Contains(run.output, expected)) << expected << " printed: " << run.output;
     EXPECT_LT(run.output.size(), 300u) << run.output.substr(0, 300);
+  }
+}
+
+TEST(ProgramTest, AnInterruptedRunClosesTheStoreAndExitsWithTheSignal) {
+  struct Case {
+    std::vector<std::string> run;
+    int signal;
+    int exitCode;
+    std::string said;
+  };
+  TempDir scripts;
+  const auto script = scripts / "long.txt";
+  WriteFile(script, "expect-active Canvas\nwait 3600\nquit\n");
+  const Case cases[] = {
+      {{"--script", script.string()}, SIGTERM, 143, "long.txt: interrupted at line 2"},
+      {{"--script", script.string()}, SIGINT, 130, "interrupted at line 2"},
+      {{"--run-for", "3600"}, SIGINT, 130, ""},
+      {{"--run-for", "3600"}, SIGTERM, 143, ""},
+      {{"--start-scene", "GameOffline", "--all-seats-computer", "--run-until-match-end"},
+       SIGTERM,
+       143,
+       ""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::vector<std::string> args{"--headless", "--data-dir", dir.path().string()};
+    args.insert(args.end(), c.run.begin(), c.run.end());
+    testsupport::ProgramSetup interrupt;
+    interrupt.signal = c.signal;
+    interrupt.readyFile = dir / "pawnvale.log";
+    interrupt.readyText = "first frame drawn";
+    const auto run = RunGame(args, interrupt);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.run.front() << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, c.said)) << run.output;
+    EXPECT_TRUE(Contains(ReadFile(dir / "pawnvale.log"), "stopped cleanly")) << c.run.front();
   }
 }
 
