@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -72,16 +74,25 @@ double MillisecondsSinceStart() {
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+  // The XDG rules ignore a relative XDG_DATA_HOME: it would follow the current folder.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
     return std::filesystem::path(xdg) / "pawnvale";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "pawnvale";
+  std::filesystem::path home;
+  if (const char* variable = std::getenv("HOME"); variable && *variable) {
+    home = variable;
+  } else if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
+    home = account->pw_dir;
+  }
+  if (home.empty()) return {};
+  return home / ".local" / "share" / "pawnvale";
 }
 
 Game::BootResult Game::Boot(const GameOptions& options) {
   auto game = std::make_unique<Game>();
   game->options_ = options;
   game->dataDir_ = options.dataDir.value_or(DefaultDataDir());
+  if (game->dataDir_.empty())
+    return {nullptr, "there is no home folder for the data: set HOME or give --data-dir"};
 
   engine::ApplicationOptions appOptions{game->dataDir_, options.offline};
   if (!ParseSafeArea(options.safeArea, appOptions)) {

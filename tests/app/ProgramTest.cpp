@@ -117,6 +117,22 @@ TEST(ProgramTest, AnInterruptedRunClosesTheStoreAndExitsWithTheSignal) {
   }
 }
 
+TEST(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  TempDir dir;
+  WriteFile(dir / "shot.txt", "screenshot /dev/full\n");
+  const std::vector<std::string> runs[] = {
+      {"--run-for", "0", "--screenshot", "/dev/full"},
+      {"--script", (dir / "shot.txt").string()},
+  };
+  for (const auto& extra : runs) {
+    std::vector<std::string> args{"--headless", "--data-dir", dir.path().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto run = RunGame(args);
+    EXPECT_EQ(run.exitCode, 1) << extra.front() << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, "screenshot")) << run.output;
+  }
+}
+
 TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
   TempDir dir;
   auto held = engine::InstanceLock::Acquire(dir.path());
