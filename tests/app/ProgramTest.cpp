@@ -133,6 +133,21 @@ TEST(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   }
 }
 
+TEST(ProgramTest, TheLogKeepsTheLastRunAndTheOneBefore) {
+  TempDir dir;
+  for (const char* seed : {"101", "202", "303"}) {
+    const auto run = RunGame(
+        {"--headless", "--data-dir", dir.path().string(), "--seed", seed, "--run-for", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  const std::string last = ReadFile(dir / "pawnvale.log");
+  const std::string before = ReadFile(dir / "pawnvale.log.1");
+  EXPECT_TRUE(Contains(last, "seed 303")) << last;
+  EXPECT_FALSE(Contains(last, "seed 202")) << last;
+  EXPECT_TRUE(Contains(before, "seed 202")) << before;
+  EXPECT_FALSE(Contains(before, "seed 101")) << before;
+}
+
 TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
   TempDir dir;
   auto held = engine::InstanceLock::Acquire(dir.path());
