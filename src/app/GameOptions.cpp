@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <limits>
 
-#include "cli/ReadNumber.h"
+#include "cli/ReadOption.h"
 #include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
 
@@ -14,17 +14,6 @@ namespace app {
 namespace {
 
 constexpr int kUsageError = 2;
-
-// Reads the option's text into `field` when it was given; the error names the option.
-template <typename T>
-std::string ReadOption(const CLI::Option& option, const std::string& text, T max,
-                       std::optional<T>& field) {
-  if (option.count() == 0) return "";
-  auto read = cli::ReadNumber<T>(text, 0, max);
-  if (!read.value) return fmt::format("{}: {}\n", option.get_name(), read.error);
-  field = read.value;
-  return "";
-}
 
 }  // namespace
 
@@ -65,8 +54,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     return {std::nullopt, code, out.str() + err.str()};
   }
   for (const auto& error :
-       {ReadOption(*seed, seedText, std::numeric_limits<uint64_t>::max(), o.seed),
-        ReadOption(*runFor, runForText, kLongestRunSeconds, o.runFor)}) {
+       {cli::ReadOption(*seed, seedText, uint64_t{0}, std::numeric_limits<uint64_t>::max(), o.seed),
+        cli::ReadOption(*runFor, runForText, 0.0, kLongestRunSeconds, o.runFor)}) {
     if (!error.empty()) return {std::nullopt, kUsageError, error};
   }
   record::MatchSession session;

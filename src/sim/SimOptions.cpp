@@ -7,7 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include "cli/ReadNumber.h"
+#include "cli/ReadOption.h"
 #include "sim/SeatStrategies.h"
 
 namespace sim {
@@ -15,16 +15,6 @@ namespace sim {
 namespace {
 
 constexpr int kUsageError = 2;
-
-// The option's text read into `field` when it was given; the error names the option.
-template <typename T>
-std::string ReadOption(const CLI::Option& option, const std::string& text, T min, T max, T& field) {
-  if (option.count() == 0) return "";
-  auto read = cli::ReadNumber<T>(text, min, max);
-  if (!read.value) return fmt::format("{}: {}\n", option.get_name(), read.error);
-  field = *read.value;
-  return "";
-}
 
 }  // namespace
 
@@ -54,10 +44,11 @@ ParsedSimCommandLine ParseSimCommandLine(int argc, const char* const* argv) {
     return {std::nullopt, code == 0 ? 0 : kUsageError, out.str()};
   }
   for (const auto& error : {
-           ReadOption(*matchesOption, matches, 1, std::numeric_limits<int>::max(), o.matches),
-           ReadOption(*playersOption, players, 2, rules::kSeats, o.match.players),
-           ReadOption(*seedOption, seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(), o.seed),
-           ReadOption(*threadsOption, threads, 1, kMaxThreads, o.threads),
+           cli::ReadOption(*matchesOption, matches, 1, std::numeric_limits<int>::max(), o.matches),
+           cli::ReadOption(*playersOption, players, 2, rules::kSeats, o.match.players),
+           cli::ReadOption(*seedOption, seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
+                           o.seed),
+           cli::ReadOption(*threadsOption, threads, 1, kMaxThreads, o.threads),
        }) {
     if (!error.empty()) return {std::nullopt, kUsageError, error};
   }
