@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -12,6 +15,7 @@
 #include "app/MatchWatcher.h"
 #include "app/ScriptRunner.h"
 #include "art/ArtRegistry.h"
+#include "cli/ReadNumber.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/EventSystem.h"
@@ -33,15 +37,23 @@ constexpr double kFrameSeconds = Driver::kFrameSeconds;
 constexpr double kLongestMatchSeconds = 4 * 3600;
 // A frame that took longer (a stall, a debugger) counts as this much, so the game never jumps.
 constexpr double kLongestFrame = 0.1;
+// A shell's exit status for a command ended by a signal is this plus the signal's number.
+constexpr int kKilledBySignal = 128;
 
 bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
   if (text.empty()) return true;
-  float l = 0, t = 0, r = 0, b = 0;
-  char extra = 0;
-  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &extra) != 4) return false;
-  if (l < 0 || t < 0 || r < 0 || b < 0 || l + r >= engine::kCanvasWidth ||
-      t + b >= engine::kCanvasHeight)
-    return false;
+  std::array<float, 4> insets{};  // left, top, right, bottom
+  std::string_view rest = text;
+  for (size_t i = 0; i < insets.size(); ++i) {
+    const size_t comma = i + 1 < insets.size() ? rest.find(',') : std::string_view::npos;
+    if (i + 1 < insets.size() && comma == std::string_view::npos) return false;
+    const auto read = cli::ReadNumber<double>(rest.substr(0, comma), 0, engine::kCanvasHeight);
+    if (!read.value) return false;
+    insets[i] = static_cast<float>(*read.value);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  const auto [l, t, r, b] = insets;
+  if (l + r >= engine::kCanvasWidth || t + b >= engine::kCanvasHeight) return false;
   app.safeLeft = l;
   app.safeTop = t;
   app.safeRight = r;
@@ -60,16 +72,25 @@ double MillisecondsSinceStart() {
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+  // The XDG rules ignore a relative XDG_DATA_HOME: it would follow the current folder.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
     return std::filesystem::path(xdg) / "pawnvale";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "pawnvale";
+  std::filesystem::path home;
+  if (const char* variable = std::getenv("HOME"); variable && *variable) {
+    home = variable;
+  } else if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
+    home = account->pw_dir;
+  }
+  if (home.empty()) return {};
+  return home / ".local" / "share" / "pawnvale";
 }
 
 Game::BootResult Game::Boot(const GameOptions& options) {
   auto game = std::make_unique<Game>();
   game->options_ = options;
   game->dataDir_ = options.dataDir.value_or(DefaultDataDir());
+  if (game->dataDir_.empty())
+    return {nullptr, "there is no home folder for the data: set HOME or give --data-dir"};
 
   engine::ApplicationOptions appOptions{game->dataDir_, options.offline};
   if (!ParseSafeArea(options.safeArea, appOptions)) {
@@ -187,7 +208,7 @@ int Game::Run() {
   int exitCode = 0;
   double dt = kFrameSeconds;
   MatchWatcher matchWatcher;
-  while (!engine::TerminationRequested() && !engine::App().quitRequested()) {
+  while (!engine::TerminationSignal() && !engine::App().quitRequested()) {
     // The script starts once the first frame has loaded the first scene.
     if (script && elapsed > 0) {
       const auto status = script->BeforeFrame();
@@ -214,6 +235,10 @@ int Game::Run() {
       // Vsync paces most windows; this keeps a renderer without it from spinning.
       if (dt < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000));
     }
+  }
+  if (const int signal = engine::TerminationSignal()) {
+    if (script) fmt::print(stderr, "{}\n", script->Interrupted());
+    exitCode = kKilledBySignal + signal;
   }
   if (options_.screenshot && !Screenshot(*options_.screenshot)) {
     fmt::print(stderr, "could not write the screenshot {}\n", options_.screenshot->string());

@@ -61,7 +61,8 @@ class Game {
   std::chrono::steady_clock::time_point lastDrawn_;
 };
 
-// $XDG_DATA_HOME/pawnvale, else ~/.local/share/pawnvale, unless the options name a folder.
+// $XDG_DATA_HOME/pawnvale when that is absolute, else ~/.local/share/pawnvale with the home
+// from HOME or the password database; empty when there is no home at all.
 std::filesystem::path DefaultDataDir();
 
 }  // namespace app

@@ -3,11 +3,19 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
+#include "cli/ReadOption.h"
 #include "platform/AdConfig.h"
 #include "record/MatchSessionText.h"
 
 namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   GameOptions o;
@@ -19,11 +27,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--offline", o.offline, "behave as if no network were reachable");
   cli.add_option("--data-dir", o.dataDir,
                  "folder for the player's data (default ~/.local/share/pawnvale)");
-  cli.add_option("--seed", o.seed, "seed of the random generator");
+  std::string seedText, runForText;
+  const auto* seed = cli.add_option("--seed", seedText, "seed of the random generator");
   cli.add_option("--script", o.script, "run a driver script, then exit 0 if every expectation held")
       ->check(CLI::ExistingFile);
-  cli.add_option("--run-for", o.runFor, "seconds to run before exiting")
-      ->check(CLI::NonNegativeNumber);
+  const auto* runFor = cli.add_option("--run-for", runForText, "seconds to run before exiting");
   cli.add_option("--screenshot", o.screenshot, "PNG file to write with the last frame");
   cli.add_option("--art-sheet", o.artSheet,
                  "write every picture of the game on one PNG sheet and exit");
@@ -45,12 +53,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     const int code = cli.exit(e, out, err);
     return {std::nullopt, code, out.str() + err.str()};
   }
+  for (const auto& error :
+       {cli::ReadOption(*seed, seedText, uint64_t{0}, std::numeric_limits<uint64_t>::max(), o.seed),
+        cli::ReadOption(*runFor, runForText, 0.0, kLongestRunSeconds, o.runFor)}) {
+    if (!error.empty()) return {std::nullopt, kUsageError, error};
+  }
   record::MatchSession session;
   if (auto error = record::ApplySessionSettings(session, o.session); !error.empty())
-    return {std::nullopt, 2, fmt::format("--session: {}\n", error)};
+    return {std::nullopt, kUsageError, fmt::format("--session: {}\n", error)};
   platform::AdConfig ads;
   if (auto error = platform::ApplyAdSettings(ads, o.ads); !error.empty())
-    return {std::nullopt, 2, fmt::format("--ads: {}\n", error)};
+    return {std::nullopt, kUsageError, fmt::format("--ads: {}\n", error)};
   return {o, 0, ""};
 }
 

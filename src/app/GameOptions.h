@@ -8,6 +8,9 @@
 
 namespace app {
 
+// Longer than any run or script wait a person means; a day of game time.
+inline constexpr double kLongestRunSeconds = 24 * 3600;
+
 struct GameOptions {
   bool headless = false;
   bool fast = false;  // virtual time in a visible window

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 
-#include "engine/Display.h"
+#include "app/GameOptions.h"
+#include "cli/ReadNumber.h"
+#include "engine/KeyNames.h"
 
 namespace app {
 
@@ -82,13 +83,6 @@ std::optional<std::vector<ScriptArgument>> Tokenize(std::string_view s, std::str
   return out;
 }
 
-std::optional<double> ParseSeconds(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 std::string ArgumentCountError(const CommandSignature& signature, size_t given) {
   const size_t wanted = signature.arguments;
   return fmt::format("\"{}\" takes {}{} argument{}, got {}", signature.name,
@@ -139,12 +133,12 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
     return std::nullopt;
   }
   if (signature->op == ScriptOp::Wait || signature->op == ScriptOp::WaitUntilActive) {
-    const auto seconds = ParseSeconds(command.args.back().text);
-    if (!seconds) {
-      error = fmt::format("\"{}\" is not a number of seconds", command.args.back().text);
+    const auto seconds = cli::ReadNumber<double>(command.args.back().text, 0, kLongestRunSeconds);
+    if (!seconds.value) {
+      error = fmt::format("{}: {}", name, seconds.error);
       return std::nullopt;
     }
-    command.seconds = *seconds;
+    command.seconds = *seconds.value;
   }
   if (signature->op == ScriptOp::NextThrows) {
     auto faces = ParseFaces(command.args, error);

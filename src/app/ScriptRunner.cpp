@@ -57,6 +57,12 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
   return status;
 }
 
+std::string ScriptRunner::Interrupted() const {
+  if (next_ >= script_.commands.size())
+    return fmt::format("{}: interrupted after the last line", fileName_);
+  return fmt::format("{}: interrupted at line {}", fileName_, script_.commands[next_].line);
+}
+
 ScriptRunner::Status ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
   failure_ = fmt::format("{}:{}: {}: {}", fileName_, command.line, command.source, message);
   fmt::print(stderr, "{}\n", failure_);

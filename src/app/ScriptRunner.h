@@ -26,6 +26,8 @@ class ScriptRunner {
   Status BeforeFrame();
   // The failure as reported on standard error ("FILE:LINE: COMMAND: what was seen").
   const std::string& failure() const { return failure_; }
+  // What to report when the run was stopped from outside: "FILE: interrupted at line N".
+  std::string Interrupted() const;
 
  private:
   Status Perform(const ScriptCommand& command);

@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-std::atomic<bool> terminationRequested{false};
+std::atomic<int> terminationSignal{0};
 
-void OnTerminationSignal(int) { terminationRequested = true; }
+void OnTerminationSignal(int signal) { terminationSignal = signal; }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -54,9 +54,7 @@ constexpr float kWheelStep = 120;
 
 }  // namespace
 
-bool IsKeyName(std::string_view name) { return KeyCodeOf(name) != SDLK_UNKNOWN; }
-
-bool TerminationRequested() { return terminationRequested; }
+int TerminationSignal() { return terminationSignal; }
 
 void InstallTerminationHandler() {
   std::signal(SIGTERM, OnTerminationSignal);

@@ -59,11 +59,9 @@ class Display {
   float pixelRatio_ = 1;
 };
 
-// A key name as the keyboard layer spells it ("Escape", "Return", "space", "a", "F11").
-bool IsKeyName(std::string_view name);
-
-// Set by SIGTERM and SIGINT: the frame loop ends cleanly at the next frame.
-bool TerminationRequested();
+// The SIGTERM or SIGINT that arrived, 0 before one did: the frame loop ends cleanly at the next
+// frame and the program exits 128 + the signal, as a shell reports a killed command.
+int TerminationSignal();
 void InstallTerminationHandler();
 
 }  // namespace engine

@@ -15,9 +15,12 @@ void SetUpLog(const std::filesystem::path& dataDir, bool verbose) {
   console->set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
   sinks.push_back(console);
   if (!dataDir.empty()) {
+    // The previous run's log is kept beside this one's; the run before that is dropped.
+    const auto path = dataDir / "pawnvale.log";
+    std::error_code ignored;
+    std::filesystem::rename(path, dataDir / "pawnvale.log.1", ignored);
     try {
-      auto file =
-          std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataDir / "pawnvale.log").string());
+      auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
       file->set_level(spdlog::level::debug);
       sinks.push_back(file);
     } catch (const spdlog::spdlog_ex& e) {

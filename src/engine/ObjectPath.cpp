@@ -21,6 +21,8 @@ PathLookup Below(GameObject& start, std::string_view rest, std::string_view path
 }  // namespace
 
 PathLookup ResolvePath(const SceneManager& scenes, std::string_view path) {
+  // A leading slash reads as a path from the scene's top, which is how paths are resolved anyway.
+  if (path.starts_with('/')) path.remove_prefix(1);
   const std::string_view first = FirstName(path);
   if (first.empty()) return {nullptr, "empty object path"};
   for (Scene* scene : scenes.LoadedScenes()) {

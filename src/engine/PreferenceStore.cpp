@@ -86,10 +86,17 @@ std::string UnreadableHeader(const fs::path& path) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
   constexpr uintmax_t kHeaderSize = 100;
   if (size < kHeaderSize) return "it is too short to be a database";
-  std::string head(kMagic.size(), '\0');
+  // SQLite refuses a schema format above 4 with a plain error, which reads as an unopenable file.
+  constexpr size_t kSchemaFormatAt = 44;
+  constexpr uint32_t kNewestSchemaFormat = 4;
+  std::string head(kSchemaFormatAt + 4, '\0');
   std::ifstream in(path, std::ios::binary);
   if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return {};
-  return head != kMagic ? "it is not a database" : "";
+  if (std::string_view(head).substr(0, kMagic.size()) != kMagic) return "it is not a database";
+  uint32_t schemaFormat = 0;
+  for (size_t i = kSchemaFormatAt; i < head.size(); ++i)
+    schemaFormat = schemaFormat << 8 | static_cast<unsigned char>(head[i]);
+  return schemaFormat > kNewestSchemaFormat ? "its schema format is unknown" : "";
 }
 
 struct MovedAside {

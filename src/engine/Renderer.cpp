@@ -75,10 +75,17 @@ bool Renderer::Screenshot(const std::string& path) const {
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
                                                            bitmap.height, 32, bitmap.width * 4,
                                                            SDL_PIXELFORMAT_ARGB8888));
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+  const auto notWritten = [&] {
     spdlog::error("screenshot {} not written: {}", path, SDL_GetError());
     return false;
-  }
+  };
+  if (!surface) return notWritten();
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+  if (!file) return notWritten();
+  // A full disk often fails only when the buffered bytes are flushed, at close.
+  const bool encoded = IMG_SavePNG_RW(surface.get(), file, 0) == 0;
+  const bool closed = SDL_RWclose(file) == 0;
+  if (!encoded || !closed) return notWritten();
   return true;
 }
 

@@ -186,7 +186,8 @@ void OfflineGameController::RollDice(int val) {
   const int skin = SkinOfSeatToAct();
   if (engine::GameObject* roll = DiceRollAnimations[val]) {
     roll->SetActive(true);
-    if (auto* trigger = roll->GetComponent<DiceAnimationTrigger>()) trigger->Roll(skin);
+    auto* trigger = roll->GetComponent<DiceAnimationTrigger>();
+    if (trigger && ValidSkin(skin)) trigger->Roll(skin);
   }
 
   ThrowDie(seat);
@@ -406,6 +407,7 @@ void OfflineGameController::myautoplay() {
 
 void OfflineGameController::ApplyDiceSkins() {
   const int own = record::Get(engine::Prefs(), record::kDiceNum);
+  if (!ValidSkin(own)) spdlog::warn("DiceNum {} is no dice skin; the dice keep their faces", own);
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
     engine::Image* face = DiceFaceImage[seat - 1];
     const int skin = SimulatedSeat(seat) ? rand : own;

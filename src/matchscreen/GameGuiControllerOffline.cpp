@@ -287,7 +287,7 @@ void GameGuiControllerOffline::WatchFocus() {
   const engine::Input& input = engine::CurrentInput();
   if (input.SuspendChange()) spdlog::info("Paused Game");
   const std::optional<bool> focus = input.FocusChange();
-  if (!focus) return;
+  if (!focus || restarting_) return;
   if (!*focus) {
     Pause();
     SetTimeScale(0);
@@ -299,6 +299,7 @@ void GameGuiControllerOffline::WatchFocus() {
 }
 
 void GameGuiControllerOffline::Pause() {
+  if (restarting_) return;
   if (!Online()) SetTimeScale(0);
   SetActive(PausePanel, true);
 }
@@ -309,6 +310,7 @@ void GameGuiControllerOffline::Resume() {
 }
 
 void GameGuiControllerOffline::Restart() {
+  if (restarting_) return;
   // A computer match costs its entry fee each time, as from the menu, so a prize is never won
   // twice for one fee; a local match restarts freely.
   if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(engine::Prefs())) {
@@ -316,9 +318,19 @@ void GameGuiControllerOffline::Restart() {
     platform::Vibration::Get().VibrateError();
     return;
   }
-  SetTimeScale(1);
+  // One fee, one match: nothing may pause or tap again while the scene changes.
+  restarting_ = true;
+  std::vector<engine::Button*> buttons;
+  if (PausePanel) PausePanel->CollectComponentsInChildren(buttons, true);
+  for (engine::Button* button : buttons) button->interactable = false;
   SetActive(PausePanel, false);
-  StartCoroutine(LoadScene(std::string(record::kGameOffline)));
+  StartCoroutine(RestartOnRealTime());
+}
+
+engine::Routine GameGuiControllerOffline::RestartOnRealTime() {
+  co_await engine::WaitForSecondsRealtime{kSceneLoadDelay};
+  SetTimeScale(1);
+  engine::Engine::Get().scenes.LoadScene(std::string(record::kGameOffline));
 }
 
 void GameGuiControllerOffline::LoadMainMenu() {

@@ -101,6 +101,9 @@ class GameGuiControllerOffline : public engine::Component {
   void PayOnlineWin();
   void WatchFocus();
   engine::Routine LoadMainMenuOfflineAfter(double seconds);
+  engine::Routine RestartOnRealTime();
   engine::Routine RanksAfter(double seconds);
   engine::Routine HideSplash();
+
+  bool restarting_ = false;  // a Restart was accepted and its scene change is under way
 };

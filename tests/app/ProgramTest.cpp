@@ -1,6 +1,7 @@
 // The game program as a user starts it: options, data folders, scripts and screenshots.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iterator>
 #include <regex>
 
@@ -54,6 +55,97 @@ TEST(ProgramTest, BadCommandLinesAreNamed) {
     EXPECT_NE(run.exitCode, 0) << args.front();
     EXPECT_TRUE(Contains(run.output, expected)) << args.front() << " printed: " << run.output;
   }
+}
+
+TEST(ProgramTest, NumbersOutOfRangeOrNotFiniteAreRefusedByName) {
+  TempDir dir;
+  const std::vector<std::string> base{"--headless", "--data-dir", dir.path().string()};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--run-for", "nan"}, "--run-for: \"nan\" is not a finite number"},
+      {{"--run-for", "inf"}, "--run-for: \"inf\" is not a finite number"},
+      {{"--run-for", "1e999"}, "--run-for: \"1e999\" is out of range"},
+      {{"--seed", "-1"}, "--seed: \"-1\" is not a number"},
+      {{"--seed", "99999999999999999999"}, "--seed: \"99999999999999999999\" is out of range"},
+      {{"--seed", std::string(120000, '1')}, "--seed: \"111"},
+      {{"--seed", ""}, "--seed: \"\" is empty"},
+      {{"--safe-area", "nan,nan,nan,nan"}, "--safe-area"},
+      {{"--safe-area", "0,inf,0,0"}, "--safe-area"},
+  };
+  for (const auto& [extra, expected] : cases) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (extra.front() != "--run-for") args.insert(args.end(), {"--run-for", "0"});
+    const auto run = RunGame(args);
+    EXPECT_NE(run.exitCode, 0) << expected << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, expected)) << expected << " printed: " << run.output;
+    EXPECT_LT(run.output.size(), 300u) << run.output.substr(0, 300);
+  }
+}
+
+TEST(ProgramTest, AnInterruptedRunClosesTheStoreAndExitsWithTheSignal) {
+  struct Case {
+    std::vector<std::string> run;
+    int signal;
+    int exitCode;
+    std::string said;
+  };
+  TempDir scripts;
+  const auto script = scripts / "long.txt";
+  WriteFile(script, "expect-active Canvas\nwait 3600\nquit\n");
+  const Case cases[] = {
+      {{"--script", script.string()}, SIGTERM, 143, "long.txt: interrupted at line 2"},
+      {{"--script", script.string()}, SIGINT, 130, "interrupted at line 2"},
+      {{"--run-for", "3600"}, SIGINT, 130, ""},
+      {{"--run-for", "3600"}, SIGTERM, 143, ""},
+      {{"--start-scene", "GameOffline", "--all-seats-computer", "--run-until-match-end"},
+       SIGTERM,
+       143,
+       ""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::vector<std::string> args{"--headless", "--data-dir", dir.path().string()};
+    args.insert(args.end(), c.run.begin(), c.run.end());
+    testsupport::ProgramSetup interrupt;
+    interrupt.signal = c.signal;
+    interrupt.readyFile = dir / "pawnvale.log";
+    interrupt.readyText = "first frame drawn";
+    const auto run = RunGame(args, interrupt);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.run.front() << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, c.said)) << run.output;
+    EXPECT_TRUE(Contains(ReadFile(dir / "pawnvale.log"), "stopped cleanly")) << c.run.front();
+  }
+}
+
+TEST(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  TempDir dir;
+  WriteFile(dir / "shot.txt", "screenshot /dev/full\n");
+  const std::vector<std::string> runs[] = {
+      {"--run-for", "0", "--screenshot", "/dev/full"},
+      {"--script", (dir / "shot.txt").string()},
+  };
+  for (const auto& extra : runs) {
+    std::vector<std::string> args{"--headless", "--data-dir", dir.path().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto run = RunGame(args);
+    EXPECT_EQ(run.exitCode, 1) << extra.front() << " printed: " << run.output;
+    EXPECT_TRUE(Contains(run.output, "screenshot")) << run.output;
+  }
+}
+
+TEST(ProgramTest, TheLogKeepsTheLastRunAndTheOneBefore) {
+  TempDir dir;
+  for (const char* seed : {"101", "202", "303"}) {
+    const auto run = RunGame(
+        {"--headless", "--data-dir", dir.path().string(), "--seed", seed, "--run-for", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  const std::string last = ReadFile(dir / "pawnvale.log");
+  const std::string before = ReadFile(dir / "pawnvale.log.1");
+  EXPECT_TRUE(Contains(last, "seed 303")) << last;
+  EXPECT_FALSE(Contains(last, "seed 202")) << last;
+  EXPECT_TRUE(Contains(before, "seed 202")) << before;
+  EXPECT_FALSE(Contains(before, "seed 101")) << before;
 }
 
 TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {

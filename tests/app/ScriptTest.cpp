@@ -44,8 +44,12 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
 TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"tap A\nclick B\n", "2: unknown command \"click\""},
-      {"wait soon\n", "1: \"soon\" is not a number of seconds"},
-      {"wait -1\n", "is not a number of seconds"},
+      {"wait soon\n", "1: wait: \"soon\" is not a number"},
+      {"wait -1\n", "\"-1\" is out of range"},
+      {"wait nan\n", "\"nan\" is not a finite number"},
+      {"wait inf\n", "\"inf\" is not a finite number"},
+      {"wait 1e400\n", "\"1e400\" is out of range"},
+      {"wait-until-active X nan\n", "wait-until-active: \"nan\" is not a finite number"},
       {"expect-text Title\n", "\"expect-text\" takes 2 arguments, got 1"},
       {"back now\n", "\"back\" takes 0 arguments, got 1"},
       {"expect-text T \"open\n", "unclosed quote"},

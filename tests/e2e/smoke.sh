@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the first frame is drawn, xdotool clicks reach
 # buttons, the window's screenshot is not blank, closing the window ends the program cleanly,
-# and so does SIGTERM.
+# and so does SIGTERM, with the status a shell gives a terminated command.
 #   smoke.sh GAME CLOSE-WINDOW
 set -euo pipefail
 game=$1
@@ -23,5 +23,5 @@ stop_expecting_clean_exit
 
 start_game
 kill -TERM "$game_pid"
-stop_expecting_clean_exit
+stop_expecting_clean_exit 143
 echo "smoke: passed"

@@ -34,11 +34,12 @@ start_game() {
   wait_for 10 find_window || fail "no window"
 }
 
+# Waits for the game; it must exit with $1 (default 0) after a clean stop.
 stop_expecting_clean_exit() {
-  local status=0
+  local expected="${1:-0}" status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  [ "$status" -eq 0 ] || fail "the game exited with $status"
+  [ "$status" -eq "$expected" ] || fail "the game exited with $status, not $expected"
   log_has "stopped cleanly" || fail "no clean stop in the log"
 }
 

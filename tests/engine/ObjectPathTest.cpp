@@ -38,6 +38,9 @@ TEST_F(ObjectPathTest, ResolvesFullAndShortPaths) {
       {"Nothing", nullptr, "no object named \"Nothing\""},
       {"Modeselectpanel/Missing", nullptr, "has no \"Missing\""},
       {"", nullptr, "empty object path"},
+      {"/", nullptr, "empty object path"},
+      {"/Nothing", nullptr, "no object named \"Nothing\""},
+      {"/Canvas/Modeselectpanel/OnlineButton", "Canvas/Modeselectpanel/OnlineButton", ""},
   };
   for (const Case& c : cases) {
     const PathLookup found = ResolvePath(engine.scenes, c.path);

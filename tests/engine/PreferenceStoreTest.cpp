@@ -361,6 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
                   return DatabaseWith(
                       "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)");
                 }},
+        BadFile{"UnknownSchemaFormat",
+                [] {
+                  auto b = RealDatabaseBytes();
+                  b[47] = 21;  // the schema format number, 1 to 4 in every SQLite file
+                  return b;
+                }},
         BadFile{"AnotherProgramsDatabase",
                 [] { return DatabaseWith("CREATE TABLE name (x); INSERT INTO name VALUES (1)"); }}),
     testsupport::CaseName());

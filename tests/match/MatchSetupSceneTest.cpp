@@ -1,8 +1,13 @@
 // Seating and dressing at the start of a match, for each kind of match.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/Image.h"
 #include "match/MatchFixture.h"
+#include "support/Files.h"
 #include "support/NamedCase.h"
 
 namespace {
@@ -86,5 +91,21 @@ INSTANTIATE_TEST_SUITE_P(Skins, DiceSkinTest,
                          ::testing::Values(SkinCase{"applied", 5, "dice/5/0"},
                                            SkinCase{"unknown", 17, "dice/1/0"}),
                          testsupport::CaseName());
+
+TEST_F(MatchSetupSceneTest, AnUnknownDiceSkinKeepsTheFacesAndIsLoggedOncePerMatch) {
+  Boot("Launcher");
+  Prefs().SetInt("DiceNum", 999999);
+  TearDown();
+  BootMatch("playercount=4", true);
+  for (int minute = 0; minute < 120 && State().winner == 0; ++minute) Advance(60);
+  ASSERT_NE(State().winner, 0);
+  EXPECT_EQ(Match().DiceFaceImage[0]->sprite->Name(), "dice/1/0");
+  std::istringstream log(testsupport::ReadFile(game_->dataDir() / "pawnvale.log"));
+  std::vector<std::string> warnings;
+  for (std::string line; std::getline(log, line);)
+    if (line.find("[warning]") != std::string::npos) warnings.push_back(line);
+  ASSERT_EQ(warnings.size(), 1u) << "the last: " << (warnings.empty() ? "" : warnings.back());
+  EXPECT_NE(warnings[0].find("999999"), std::string::npos) << warnings[0];
+}
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Pause, resume, restart, leaving, focus changes, rematch and share.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Input.h"
 #include "matchscreen/MatchScreenFixture.h"
 #include "platform/Share.h"
@@ -58,6 +60,35 @@ TEST_F(PauseAndLeaveTest, RestartingAComputerMatchTakesTheFeeAgainOrRefuses) {
   EXPECT_EQ(Pref("GamesPlayed"), 1);
   EXPECT_NE(game_->engine().scenes.FindObjectOfType<OfflineGameController>(), before);
   EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(PauseAndLeaveTest, OneRestartChargesOnceWhateverIsPressedWhileTheSceneChanges) {
+  const std::pair<const char*, std::function<void()>> pauses[] = {
+      {"the pause button", [this] { Tap("PauseButton"); }},
+      {"the back key", [this] { Back(); }},
+      {"focus loss", [this] { Focus(false); }},
+  };
+  for (const auto& [pause, press] : pauses) {
+    BootMatch(kComputer);
+    Prefs().SetInt("Coins", 4500);
+    Prefs().SetInt("GamesPlayed", 0);
+    const OfflineGameController* before = &Match();
+    Tap("PauseButton");
+    Tap("PausePanel/RestartButton");
+    for (int again = 0; again < 2; ++again) {
+      press();
+      EXPECT_FALSE(IsActive("PausePanel")) << pause << " opened the panel again";
+      const std::string tapped = driver_->Tap("PausePanel/RestartButton");
+      EXPECT_NE(tapped, "") << pause << ": a second restart could be tapped";
+      Frame();
+    }
+    Advance(1);
+    EXPECT_EQ(Pref("Coins"), 4000) << pause;
+    EXPECT_EQ(Pref("GamesPlayed"), 1) << pause;
+    EXPECT_NE(game_->engine().scenes.FindObjectOfType<OfflineGameController>(), before) << pause;
+    EXPECT_EQ(TimeScale(), 1) << pause;
+    TearDown();
+  }
 }
 
 TEST_F(PauseAndLeaveTest, ALocalMatchRestartsFreely) {

@@ -48,11 +48,23 @@ TEST(SimOptionsTest, LeftOutOptionsTakeTheirDefaults) {
 TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
   const std::vector<std::string> base = {"--matches", "3", "--players", "4", "--seed", "1"};
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--players", "1"}, "--players"},          {{"--players", "5"}, "--players"},
-      {{"--matches", "0"}, "--matches"},          {{"--matches", "many"}, "--matches"},
-      {{"--threads", "0"}, "--threads"},          {{"--threads", "1025"}, "--threads"},
-      {{"--no-such-option"}, "--no-such-option"}, {{"--strategy", "priority,random"}, "--strategy"},
-      {{"--strategy", "clever"}, "clever"},       {{"--threads", "4"}, "--threads"},
+      {{"--players", "1"}, "--players"},
+      {{"--players", "5"}, "--players"},
+      {{"--matches", "0"}, "--matches"},
+      {{"--matches", "many"}, "--matches"},
+      {{"--threads", "0"}, "--threads"},
+      {{"--threads", "1025"}, "--threads"},
+      {{"--no-such-option"}, "--no-such-option"},
+      {{"--strategy", "priority,random"}, "--strategy"},
+      {{"--strategy", "clever"}, "clever"},
+      {{"--threads", "4"}, "--threads"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--seed", ""}, "--seed"},
+      {{"--seed", std::string(120000, '9')}, "--seed"},
+      {{"--matches", "nan"}, "--matches"},
+      {{"--players", "3.5"}, "--players"},
+      {{"--threads", "inf"}, "--threads"},
   };
   for (const auto& [extra, named] : cases) {
     std::vector<std::string> args = base;
@@ -61,6 +73,7 @@ TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
     EXPECT_FALSE(parsed.options) << named;
     EXPECT_EQ(parsed.exitCode, 2) << named;
     EXPECT_NE(parsed.message.find(named), std::string::npos) << parsed.message;
+    EXPECT_LT(parsed.message.size(), 300u) << named;
   }
 }
 
