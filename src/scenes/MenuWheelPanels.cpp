@@ -176,7 +176,7 @@ void AddFortuneSectors(engine::GameObject& circle) {
               sector % 2 == 0 ? art::palette::kBlue : art::palette::kRed);
     engine::GameObject& arm = AddArm(circle, "prize " + n, 90 + angle);
     AddWhiteText(arm, "text", std::to_string(FortuneWheelManager::PrizeFor(-angle)), 36,
-                 {kFortuneTextRadius, 0}, {150, 50});
+                 {kFortuneTextRadius, 0}, {210, 50});
   }
 }
 
@@ -269,10 +269,10 @@ void AddDailyRewards(engine::GameObject& canvas, Launcher& hub) {
 
 // A small four-colour wheel at the button's left end.
 void AddSpinIcon(engine::GameObject& button) {
-  constexpr float kIconSize = 64;
+  constexpr float kIconSize = 50;
   engine::GameObject& icon = button.AddChild("SpinIcon");
   icon.SetActive(false);
-  icon.rect().Place({0.5f, 0.5f}, {-80, 0}, {kIconSize, kIconSize});
+  icon.rect().Place({0.5f, 0.5f}, {-88, 0}, {kIconSize, kIconSize});
   for (size_t quarter = 0; quarter < art::palette::kSeatColours.size(); ++quarter)
     AddSector(icon, "quarter " + std::to_string(quarter), kIconSize, 0.25f,
               90 * static_cast<float>(quarter), art::palette::kSeatColours[quarter]);
