@@ -65,6 +65,7 @@ void Launcher::OnEnable() {
 void Launcher::Start() {
   audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>(true);
   welcomescreen = engine::Engine::Get().scenes.FindObjectOfType<WelcomeScreen>(true);
+  dailyrewards = engine::Engine::Get().scenes.FindObjectOfType<platform::DailyRewards>(true);
   platform::Vibration::Get().SetShakeTarget(gameObject());
   if (splashscreen) {
     splashscreen->SetActive(true);
@@ -249,6 +250,10 @@ void Launcher::LogOut() {
   SetShown(LogoutPanel, false);
   SetShown(Modeselectpanel, false);
   ShowLoadingScreenFor(record::kLauncher);
+}
+
+void Launcher::OpenDailyRewards() {
+  if (dailyrewards) dailyrewards->Open();
 }
 
 void Launcher::Quit() { engine::App().Quit(); }

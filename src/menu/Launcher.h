@@ -17,6 +17,7 @@
 #include "engine/Label.h"
 #include "engine/Resources.h"
 #include "engine/TextField.h"
+#include "platform/DailyRewards.h"
 #include "record/Prizes.h"
 #include "record/Wallet.h"
 
@@ -33,6 +34,7 @@ class Launcher : public engine::Component, public CoinDisplay {
   // Companions, found when the scene starts.
   AudioManager* audiomanager = nullptr;
   WelcomeScreen* welcomescreen = nullptr;
+  platform::DailyRewards* dailyrewards = nullptr;
 
   engine::Label* PlayerCoins = nullptr;
   engine::Label* PlayerGemsMenu = nullptr;
@@ -89,6 +91,7 @@ class Launcher : public engine::Component, public CoinDisplay {
   void GuestLoginButtonclicked();
   void SavePlayerName();
   void LogOut();
+  void OpenDailyRewards();
   void Quit();
   void ShowComingSoonToast();
   void CoinsnoteneoughToast();

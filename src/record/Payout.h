@@ -1,4 +1,4 @@
-// What a match prize adds to the record, paid in one go by the wallet.
+// What a prize adds to the record, and what a wheel turn takes, changed in one go by the wallet.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,12 @@ struct Payout {
   int64_t gems = 0;
   int64_t spins = 0;
   int64_t wins = 0;  // added to "GamesWon"
+};
+
+// What a turn of a prize wheel takes before its prize is added.
+struct Cost {
+  int64_t coins = 0;
+  int64_t spins = 0;
 };
 
 }  // namespace record

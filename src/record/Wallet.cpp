@@ -26,6 +26,11 @@ constexpr std::array<Slot, kSlotCount> kSlots{{
     {kGamesWon.name, kGamesWon.def},
 }};
 
+bool AnyNegative(const Payout& payout) {
+  return payout.coins < 0 || payout.totalCoins < 0 || payout.gems < 0 || payout.spins < 0 ||
+         payout.wins < 0;
+}
+
 constexpr int SlotOf(Currency currency) { return static_cast<int>(currency); }
 static_assert(SlotOf(Currency::kCoins) == kCoinsSlot && SlotOf(Currency::kGems) == kGemsSlot &&
               SlotOf(Currency::kSpins) == kSpinsSlot);
@@ -91,11 +96,21 @@ bool Wallet::Pay(const Payout& payout) {
       {kSpinsSlot, payout.spins},
       {kGamesWonSlot, payout.wins},
   }};
-  if (std::any_of(parts.begin(), parts.end(), [](const auto& part) { return part.second < 0; }))
-    return false;
+  if (AnyNegative(payout)) return false;
   // A failed write dooms the transaction, so the result alone tells whether all five landed.
   return store_.Transaction([&] {
     for (const auto& [slot, amount] : parts) Add(slot, amount);
+  });
+}
+
+bool Wallet::Exchange(const Cost& cost, const Payout& payout) {
+  if (cost.coins < 0 || cost.spins < 0 || AnyNegative(payout)) return false;
+  if (cost.coins > Read(kCoinsSlot) || cost.spins > Read(kSpinsSlot)) return false;
+  // Every check is above, so inside only a failed write can refuse, and it dooms the whole.
+  return store_.Transaction([&] {
+    Spend(Currency::kCoins, cost.coins);
+    Spend(Currency::kSpins, cost.spins);
+    Pay(payout);
   });
 }
 

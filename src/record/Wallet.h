@@ -43,6 +43,9 @@ class Wallet {
 
   // One store transaction for all five writes.
   bool Pay(const Payout& payout);
+  // Takes cost and adds payout in one store transaction: refused whole, with nothing written,
+  // when the cost exceeds a balance or any amount is negative.
+  bool Exchange(const Cost& cost, const Payout& payout);
 
  private:
   // slot indexes the balances the wallet writes, "GamesWon" included (see Wallet.cpp).

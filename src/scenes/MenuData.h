@@ -69,12 +69,8 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 7> kComingPanels = {{
+inline constexpr std::array<ComingPanel, 5> kComingPanels = {{
     {"shoppanel", "ShopButton", "Shop", "Shop", "The shop is on its way.", ComingKind::kScreen},
-    {"SpinWheelPanel", "SpinButton", "Spin", "Spin Wheel", "The spin wheel is on its way.",
-     ComingKind::kPopUp},
-    {"FortuneWheelPanel", "FortuneButton", "Fortune", "Fortune Wheel",
-     "The fortune wheel is on its way.", ComingKind::kPopUp},
     {"UserProfilePanel", "ProfileButton", "Profile", "Profile", "Your profile is on its way.",
      ComingKind::kPopUp},
     {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",

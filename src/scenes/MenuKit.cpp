@@ -1,6 +1,7 @@
 #include "scenes/MenuKit.h"
 
 #include "art/Palette.h"
+#include "effects/CoinAnimation.h"
 #include "menu/Launcher.h"
 #include "menu/ShowNHidePanel.h"
 #include "scenes/SceneKit.h"
@@ -39,6 +40,23 @@ void MakePopUp(engine::GameObject& panel, Launcher& hub, engine::Vec2 closePosit
   hub.shopPanels.push_back(&slide);
   AddSmallButton(panel, "CloseButton", "Close", closePosition, kCloseSize,
                  [&slide] { slide.Close(); });
+}
+
+CoinAnimation& AddCoinBurst(engine::GameObject& panel, std::string name, engine::GameObject& from,
+                            engine::GameObject& to) {
+  engine::GameObject& object = panel.AddChild(std::move(name));
+  object.rect().Stretch();
+  auto& burst = object.AddComponent<CoinAnimation>();
+  burst.initialposition = &from;
+  burst.targetposition = &to;
+  burst.animatedCoinPrefab = [](engine::GameObject& coin) {
+    coin.rect().sizeDelta = {70, 70};
+    auto& picture = coin.AddComponent<engine::Image>();
+    picture.SetSprite("ui/circle");
+    picture.color = art::palette::kGold;
+    picture.raycastTarget = false;
+  };
+  return burst;
 }
 
 }  // namespace scenes::menukit

@@ -1,5 +1,5 @@
 // Builders the menu scene's panels share: pictures, panels on a card, small buttons and the
-// close buttons of screens and pop-ups.
+// close buttons of screens and pop-ups, and the flying coins of a payout.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 
+class CoinAnimation;
 class Launcher;
 
 namespace scenes::menukit {
@@ -25,5 +26,9 @@ engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std
 void AddBackHomeButton(engine::GameObject& panel, Launcher& hub, engine::Vec2 position);
 // A sliding pop-up over the home panel: it gets its slide and a close button that slides it away.
 void MakePopUp(engine::GameObject& panel, Launcher& hub, engine::Vec2 closePosition);
+
+// A pool of flying gold coins over `panel`, from one object to another.
+CoinAnimation& AddCoinBurst(engine::GameObject& panel, std::string name, engine::GameObject& from,
+                            engine::GameObject& to);
 
 }  // namespace scenes::menukit

@@ -1,7 +1,6 @@
 #include "scenes/MenuModePanels.h"
 
 #include "art/Palette.h"
-#include "effects/CoinAnimation.h"
 #include "matchscreen/RotateObject.h"
 #include "menu/CityDataOnline.h"
 #include "menu/ComputerPlayPanel.h"
@@ -126,23 +125,6 @@ void AddWaitingPanels(engine::GameObject& canvas, Launcher& hub) {
   AddInk(waiting, "Line", "Setting up the board...", 50, {0, 60}, {740, 100});
   AddSpinner(waiting, {0, -130});
   hub.FishPanel = &waiting;
-}
-
-CoinAnimation& AddCoinBurst(engine::GameObject& panel, std::string name, engine::GameObject& from,
-                            engine::GameObject& to) {
-  engine::GameObject& object = panel.AddChild(std::move(name));
-  object.rect().Stretch();
-  auto& burst = object.AddComponent<CoinAnimation>();
-  burst.initialposition = &from;
-  burst.targetposition = &to;
-  burst.animatedCoinPrefab = [](engine::GameObject& coin) {
-    coin.rect().sizeDelta = {70, 70};
-    auto& picture = coin.AddComponent<engine::Image>();
-    picture.SetSprite("ui/circle");
-    picture.color = art::palette::kGold;
-    picture.raycastTarget = false;
-  };
-  return burst;
 }
 
 void AddFinderPanel(engine::GameObject& canvas, Launcher& hub, AudioManager& sounds) {

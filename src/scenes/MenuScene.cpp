@@ -15,6 +15,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuWheelPanels.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -229,6 +230,8 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddFreeCoins(canvas, home, hub, sounds);
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
+  AddWheelPanels(canvas, home, hub, sounds, static_cast<int>(kComingPanels.size()) + 2,
+                 SmallButtonAt);
   AddModePanels(canvas, hub, sounds);
   AddLoginPanels(canvas, hub);
   AddWelcome(canvas);

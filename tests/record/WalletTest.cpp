@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "engine/StoreTestSupport.h"
 #include "record/Wallet.h"
@@ -169,6 +171,40 @@ TEST_F(WalletTest, APayoutKilledRightAfterItReturnsIsWhole) {
   EXPECT_EQ(Get(Store(), kGems), 1);
   EXPECT_EQ(Get(Store(), kSpinnerTurns), 2) << "an absent spin count reads as its default, 1";
   EXPECT_EQ(Get(Store(), kGamesWon), 1);
+}
+
+TEST_F(WalletTest, AnExchangeTakesItsCostAndAddsItsPrizeTogether) {
+  GrantFirstBalances();
+  EXPECT_TRUE(Purse().Exchange({.coins = 300, .spins = 1}, {.coins = 900, .totalCoins = 900}));
+  EXPECT_EQ(Get(Store(), kCoins), 5600);
+  EXPECT_EQ(Get(Store(), kTotalCoins), 5900);
+  EXPECT_EQ(Get(Store(), kSpinnerTurns), 0);
+}
+
+TEST_F(WalletTest, AnExchangeThatCannotBeCoveredChangesNothing) {
+  GrantFirstBalances();
+  const std::vector<std::pair<Cost, Payout>> refused{
+      {{.coins = 5001, .spins = 1}, {.coins = 20000, .totalCoins = 20000}},
+      {{.coins = 300, .spins = 2}, {.coins = 20000, .totalCoins = 20000}},
+      {{.coins = -1}, {.coins = 10}},
+      {{.spins = 1}, {.coins = -10}},
+  };
+  for (const auto& [cost, payout] : refused) {
+    EXPECT_FALSE(Purse().Exchange(cost, payout)) << cost.coins << " " << cost.spins;
+    EXPECT_EQ(Get(Store(), kCoins), 5000);
+    EXPECT_EQ(Get(Store(), kTotalCoins), 5000);
+    EXPECT_EQ(Get(Store(), kSpinnerTurns), 1);
+  }
+}
+
+TEST_F(WalletTest, AnExchangeWithOneFailedWriteNeitherChargesNorPays) {
+  GrantFirstBalances();
+  storetest::InjectWriteFailure(Store().Path(), kTotalCoins.name);
+  storetest::LogCapture log;
+  EXPECT_FALSE(Purse().Exchange({.coins = 300, .spins = 1}, {.coins = 900, .totalCoins = 900}));
+  Reopen();
+  EXPECT_EQ(Get(Store(), kCoins), 5000);
+  EXPECT_EQ(Get(Store(), kSpinnerTurns), 1);
 }
 
 }  // namespace
