@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "app/Driver.h"
 #include "app/MatchWatcher.h"
@@ -25,6 +26,7 @@
 #include "engine/Renderer.h"
 #include "engine/TweenManager.h"
 #include "platform/AdConfig.h"
+#include "platform/Toast.h"
 #include "record/MatchSessionText.h"
 #include "scenes/GameScenes.h"
 
@@ -39,6 +41,8 @@ constexpr double kLongestMatchSeconds = 4 * 3600;
 constexpr double kLongestFrame = 0.1;
 // A shell's exit status for a command ended by a signal is this plus the signal's number.
 constexpr int kKilledBySignal = 128;
+constexpr std::string_view kCannotSave =
+    "Progress cannot be saved: the disk is full or not writable.";
 
 bool ParseSafeArea(const std::string& text, engine::ApplicationOptions& app) {
   if (text.empty()) return true;
@@ -132,6 +136,7 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   game->engine_ = std::make_unique<engine::Engine>(seed);
   engine::Engine& engine = *game->engine_;
   engine.SetPrefs(std::move(store.store));
+  engine.prefs().SetWriteFailureHandler([&game = *game] { game.failedSaveUntold_ = true; });
   engine.AddService(std::make_unique<engine::Input>());
   engine.AddService(std::make_unique<engine::EventSystem>(engine));
   engine.AddService(std::make_unique<engine::TweenManager>());
@@ -162,6 +167,7 @@ bool Game::Step(double dt) {
     return renderer_->CanvasFromWindow(x, y);
   });
   engine_->Frame(dt);
+  TellOfFailedSaves();
   // Headless frames are drawn only when someone looks: the first one and screenshots. A fast
   // window draws at most at the screen's pace, so virtual time runs ahead of the drawing.
   if (!firstFrameDrawn_ || (!display_->headless() && DueForDrawing())) DrawFrame();
@@ -174,6 +180,12 @@ bool Game::DueForDrawing() {
   if (now - lastDrawn_ < std::chrono::duration<double>(kFrameSeconds)) return false;
   lastDrawn_ = now;
   return true;
+}
+
+void Game::TellOfFailedSaves() {
+  if (!std::exchange(failedSaveUntold_, false)) return;
+  spdlog::warn("told the player: {}", kCannotSave);
+  platform::Toast::Show(std::string(kCannotSave));
 }
 
 void Game::DrawFrame() {

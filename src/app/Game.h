@@ -50,6 +50,7 @@ class Game {
 
  private:
   bool DueForDrawing();
+  void TellOfFailedSaves();
 
   GameOptions options_;
   std::filesystem::path dataDir_;
@@ -58,6 +59,8 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Renderer> renderer_;
   bool firstFrameDrawn_ = false;
+  // Set by the store from inside a failed write; the toast waits for the end of the frame.
+  bool failedSaveUntold_ = false;
   std::chrono::steady_clock::time_point lastDrawn_;
 };
 

@@ -47,6 +47,17 @@ int Exec(sqlite3* db, const char* sql) {
   return Query(db, sql, [](sqlite3_stmt*) {});
 }
 
+// SQLite opens a file, WAL or wal-index it may not write read-only and says so only at the first
+// write, so the game would play on and save nothing. Writing the header's user version back as it
+// was is a real commit to the WAL that changes no value.
+int ProbeWrite(sqlite3* db) {
+  int version = 0;
+  const int rc = Query(db, "PRAGMA user_version",
+                       [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
+  if (rc != SQLITE_OK) return rc;
+  return Exec(db, fmt::format("PRAGMA user_version = {}", version).c_str());
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
@@ -219,6 +230,7 @@ PreferenceStore::Loaded PreferenceStore::Load(const fs::path& path) {
     rc = Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
     if (rc != SQLITE_OK) return fail(rc);
   }
+  if ((rc = ProbeWrite(db)) != SQLITE_OK) return fail(rc);
 
   int ignored = 0;
   rc = Query(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
@@ -271,8 +283,10 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& dataDir) {
     loaded = Load(path);
   }
   if (loaded.verdict != Loaded::Verdict::kOk) {
-    return {nullptr,
-            fmt::format("cannot open the preferences {}: {}", path.string(), loaded.reason)};
+    return {nullptr, fmt::format("the preferences {} cannot be read and written ({}); the game "
+                                 "needs that file, its -wal and -shm files and their folder "
+                                 "writable by you",
+                                 path.string(), loaded.reason)};
   }
   auto store = std::make_unique<PreferenceStore>(Passkey{}, path, std::move(loaded.db),
                                                  std::move(loaded.values));
@@ -368,7 +382,7 @@ bool PreferenceStore::Write(std::string_view key, std::optional<Value> value) {
   sqlite3_clear_bindings(statement);
   if (!written) {
     doomed_ = InTransaction();
-    return false;
+    return Landed(false);
   }
   const auto it = values_.find(key);
   if (InTransaction()) {
@@ -382,7 +396,15 @@ bool PreferenceStore::Write(std::string_view key, std::optional<Value> value) {
   } else {
     values_.emplace(std::string(key), std::move(*value));
   }
-  return true;
+  // Inside a transaction only the commit says whether the write reached the file.
+  return InTransaction() || Landed(true);
+}
+
+bool PreferenceStore::Landed(bool landed) {
+  const bool news = !landed && !failing_;
+  failing_ = !landed;
+  if (news && onWriteFailure_) onWriteFailure_();
+  return landed;
 }
 
 void PreferenceStore::UndoTo(size_t mark) {
@@ -409,7 +431,7 @@ bool PreferenceStore::Transaction(const std::function<void()>& body) {
   if (doomed_) return false;
   if (!Run(outermost ? begin_.get() : savepoint_.get(), "begin transaction")) {
     doomed_ = !outermost;
-    return false;
+    return Landed(false);
   }
   const size_t mark = undo_.size();
   ++depth_;
@@ -428,15 +450,19 @@ bool PreferenceStore::Transaction(const std::function<void()>& body) {
   }
   --depth_;
   if (!outermost) {
-    if (!doomed_) doomed_ = !Run(release_.get(), "release savepoint");
+    if (!doomed_ && !Run(release_.get(), "release savepoint")) {
+      doomed_ = true;
+      Landed(false);
+    }
     return !doomed_;
   }
-  if (doomed_ || !Run(commit_.get(), "commit")) {
+  // A doomed transaction has reported its failed write already.
+  if (doomed_ || !Landed(Run(commit_.get(), "commit"))) {
     RollbackAll();
     return false;
   }
   undo_.clear();
-  return true;
+  return Landed(true);
 }
 
 }  // namespace engine

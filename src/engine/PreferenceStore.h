@@ -34,7 +34,7 @@ class PreferenceStore {
   // Opens (creating when needed) the data folder and "prefs.sqlite" in it. A file that is not a
   // usable preference database is renamed aside (".corrupt", ".corrupt.1", ...) with its -wal and
   // -shm files, one warning is logged, and the store starts empty. A folder or file that cannot
-  // be created, read or written gives a null store and an error.
+  // be created, read or written (proved by a write at open) gives a null store and an error.
   static OpenResult Open(const std::filesystem::path& dataDir);
 
   ~PreferenceStore();
@@ -59,6 +59,13 @@ class PreferenceStore {
   // undoes only the inner writes, and nothing is durable until the outermost call commits.
   bool Transaction(const std::function<void()>& body);
   bool InTransaction() const { return depth_ > 0; }
+
+  // Called from inside a write that failed (a set, a delete, a transaction's begin or commit),
+  // once until a write reaches the file again, so the game can tell the player once and not per
+  // write. It must not write to the store.
+  void SetWriteFailureHandler(std::function<void()> handler) {
+    onWriteFailure_ = std::move(handler);
+  }
 
   // The database file, for messages.
   const std::filesystem::path& Path() const { return path_; }
@@ -91,6 +98,9 @@ class PreferenceStore {
   static Loaded Load(const std::filesystem::path& path);
   std::string PrepareStatements();
   bool Write(std::string_view key, std::optional<Value> value);
+  // Records whether a write reached the file, calls the failure handler on the first failure
+  // since the last write that did, and returns `landed`.
+  bool Landed(bool landed);
   bool Run(sqlite3_stmt* statement, std::string_view what, std::string_view key = {});
   void UndoTo(size_t mark);
   void RollbackAll();
@@ -104,6 +114,8 @@ class PreferenceStore {
   int depth_ = 0;
   bool doomed_ = false;  // a write failed inside the open transaction: it can only roll back
   std::vector<Undo> undo_;
+  std::function<void()> onWriteFailure_;
+  bool failing_ = false;  // the last write that was meant to reach the file did not
 };
 
 }  // namespace engine

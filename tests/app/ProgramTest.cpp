@@ -7,6 +7,7 @@
 
 #include "engine/InstanceLock.h"
 #include "engine/PictureFile.h"
+#include "engine/PreferenceStore.h"
 #include "support/Files.h"
 #include "support/Program.h"
 #include "support/TempDir.h"
@@ -166,6 +167,23 @@ TEST(ProgramTest, AnUnusableDataFolderIsAClearErrorNotACrash) {
       {"--headless", "--data-dir", (dir / "plain-file" / "data").string(), "--run-for", "0"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Contains(run.output, "plain-file")) << run.output;
+}
+
+TEST(ProgramTest, AStoreThatCannotBeWrittenStopsTheGameBeforeItPlays) {
+  TempDir dir;
+  {
+    auto store = engine::PreferenceStore::Open(dir.path()).store;
+    ASSERT_TRUE(store && store->SetInt("Coins", 4500));
+  }
+  // Unwritable for root too: SQLite falls back to reading the wal-index it cannot write.
+  std::filesystem::create_directory(dir / "prefs.sqlite-shm");
+  const std::string bytes = ReadFile(dir / "prefs.sqlite");
+  const auto run = RunGame({"--headless", "--data-dir", dir.path().string(), "--run-for", "1"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Contains(run.output, (dir / "prefs.sqlite").string() + " cannot be read and written"))
+      << run.output;
+  EXPECT_FALSE(Contains(ReadFile(dir / "pawnvale.log"), "scene")) << "the game never started";
+  EXPECT_TRUE(ReadFile(dir / "prefs.sqlite") == bytes);
 }
 
 TEST(ProgramTest, AnUnreadableStoreIsKeptAsideAndTheGameStarts) {

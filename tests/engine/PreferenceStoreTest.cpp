@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <random>
@@ -452,6 +455,138 @@ TEST_F(PreferenceStoreTest, AStoreFileThatCannotBeOpenedIsReportedAndLeftAlone) 
   EXPECT_THAT(error, HasSubstr(File().string()));
   EXPECT_TRUE(fs::is_directory(File()));
   EXPECT_FALSE(fs::exists(Dir() / "prefs.sqlite.corrupt"));
+}
+
+struct ChildOpen {
+  bool opened = false;
+  std::string error;
+};
+
+// Opens the store in a child process as an ordinary user would. Root writes through any file
+// mode, so as root the child gives the folder to "nobody" and becomes that user first.
+ChildOpen OpenAsAnOrdinaryUser(const fs::path& dir) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  if (root) {
+    EXPECT_EQ(lchown(dir.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    close(fds[0]);
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(3);
+    const auto [store, error] = PreferenceStore::Open(dir);
+    const bool told = write(fds[1], error.data(), error.size()) == ssize_t(error.size());
+    _exit(!told ? 4 : store ? 0 : 1);
+  }
+  close(fds[1]);
+  ChildOpen result;
+  char buffer[512];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    result.error.append(buffer, static_cast<size_t>(got));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
+  result.opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return result;
+}
+
+// Leaves the write-ahead log of a store whose process died, as a crash or a full disk leaves it.
+void LeaveAWal(const fs::path& dir) {
+  const auto end = storetest::RunChild([&](const auto& signal) {
+    auto store = PreferenceStore::Open(dir).store;
+    if (!store || !store->SetInt("Coins", 2)) _exit(1);
+    signal();
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(end.signalled && end.killed);
+  ASSERT_TRUE(fs::exists(dir / "prefs.sqlite-wal"));
+}
+
+struct StoreFiles : testsupport::NamedCase {
+  std::function<void(const fs::path& dir)> spoil;
+  bool writable;
+};
+
+class UnwritableStoreTest : public PreferenceStoreTest,
+                            public ::testing::WithParamInterface<StoreFiles> {};
+
+TEST_P(UnwritableStoreTest, IsRefusedAtOpenAndLeftAsItWas) {
+  {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->SetInt("Coins", 1));
+  }
+  GetParam().spoil(Dir());
+  const std::string bytes = ReadFile(File());
+
+  const ChildOpen open = OpenAsAnOrdinaryUser(Dir());
+  EXPECT_EQ(open.opened, GetParam().writable) << open.error;
+  if (!GetParam().writable) {
+    EXPECT_THAT(open.error, HasSubstr(File().string()));
+    EXPECT_THAT(open.error, HasSubstr("cannot be read and written"));
+  }
+  EXPECT_TRUE(ReadFile(File()) == bytes) << "the file was changed";
+  EXPECT_FALSE(fs::exists(Dir() / "prefs.sqlite.corrupt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferenceStoreTest, UnwritableStoreTest,
+    ::testing::Values(
+        StoreFiles{"Healthy", [](const fs::path&) {}, true},
+        StoreFiles{"HealthyWithAWalLeftBehind", [](const fs::path& dir) { LeaveAWal(dir); }, true},
+        StoreFiles{
+            "FileReadOnly",
+            [](const fs::path& dir) { fs::permissions(dir / "prefs.sqlite", fs::perms(0444)); },
+            false},
+        StoreFiles{"WalReadOnly",
+                   [](const fs::path& dir) {
+                     LeaveAWal(dir);
+                     fs::permissions(dir / "prefs.sqlite-wal", fs::perms(0444));
+                   },
+                   false},
+        StoreFiles{"ShmReadOnly",
+                   [](const fs::path& dir) {
+                     LeaveAWal(dir);
+                     fs::permissions(dir / "prefs.sqlite-shm", fs::perms(0444));
+                   },
+                   false},
+        StoreFiles{"ShmIsAFolder",
+                   [](const fs::path& dir) { fs::create_directory(dir / "prefs.sqlite-shm"); },
+                   false},
+        StoreFiles{"WalIsAFolder",
+                   [](const fs::path& dir) { fs::create_directory(dir / "prefs.sqlite-wal"); },
+                   false}),
+    testsupport::CaseName());
+
+TEST_F(PreferenceStoreTest, FailedWritesAreReportedOnceUntilAWriteSucceedsAgain) {
+  auto store = Open();
+  ASSERT_TRUE(store);
+  storetest::InjectWriteFailure(File(), "Poison");
+  int reports = 0;
+  store->SetWriteFailureHandler([&] { ++reports; });
+
+  EXPECT_FALSE(store->SetInt("Poison", 1));
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(store->SetString("Poison", "again"));
+  EXPECT_FALSE(store->Transaction([&] {
+    EXPECT_TRUE(store->SetInt("Coins", 1));
+    store->SetString("Poison", "x");
+  }));
+  EXPECT_EQ(reports, 1) << "a write inside a transaction that fails is no success";
+
+  EXPECT_TRUE(store->Transaction([&] { store->SetInt("Coins", 2); }));
+  EXPECT_FALSE(store->SetInt("Poison", 2));
+  EXPECT_EQ(reports, 2);
+  EXPECT_TRUE(store->SetInt("Coins", 3));
+  EXPECT_FALSE(store->SetInt("Poison", 3));
+  EXPECT_EQ(reports, 3);
 }
 
 TEST_F(PreferenceStoreTest, ValuesOfForeignTypesAreSkippedWithOneWarning) {
