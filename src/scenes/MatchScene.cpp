@@ -12,8 +12,10 @@
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
+#include "scenes/MatchChatPanels.h"
 #include "scenes/MatchLayout.h"
 #include "scenes/MatchPanels.h"
+#include "scenes/MatchPlayerCards.h"
 #include "scenes/MatchSeats.h"
 #include "scenes/OpponentNames.h"
 #include "scenes/SceneKit.h"
@@ -97,6 +99,8 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddSeats(canvas, controller, gui);
   AddMatchControls(canvas, gui);
   AddAutoPlayPanel(canvas, controller);
+  AddChatPanels(canvas, controller);
+  AddPlayerCards(canvas, controller);
   AddMatchPanels(canvas, gui);
   ShowAppliedTheme(*gui.splashimage);
   if (engine::GameObject* board = canvas.Find("Board"))
