@@ -323,6 +323,10 @@ void GameGuiControllerOffline::Restart() {
 
 void GameGuiControllerOffline::LoadMainMenu() {
   if (Online()) {
+    // Once the match is decided nothing is lost by leaving, and the panel says so.
+    const bool decided = offlineGameController && offlineGameController->MatchFinished();
+    SetText(OnlineQuitText, decided ? "The match is over. Your result is kept."
+                                    : "Your opponent wins and the entry fee is lost.");
     SetActive(OnlineQuitPanel, true);
     return;
   }

@@ -16,6 +16,7 @@
 #include "matchscreen/GifButton.h"
 #include "matchscreen/GifScript.h"
 #include "matchscreen/OtherGifScript.h"
+#include "scenes/MatchLayout.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -41,7 +42,7 @@ constexpr engine::Color kEntryColor = engine::Color::Rgb(0xf3f1ff);
 constexpr engine::Color kBubbleColor = engine::Color::Rgb(0xfff3c4);
 constexpr engine::Color kFieldColor = engine::Color::Rgb(0xffffff);
 constexpr Vec2 kPanelAt{0, -110};
-constexpr Vec2 kChatButtonSize{140, 140};
+constexpr Vec2 kChatButtonSize{130, 130};
 constexpr Vec2 kStickerSize{240, 240};
 constexpr float kEntryHeight = 86;
 constexpr float kEmojiCell = 104;
@@ -272,10 +273,10 @@ Flight& AddStickerPicture(engine::GameObject& canvas, std::string name, Vec2 fro
 
 void AddChatButtons(engine::GameObject& canvas, OfflineGameController& controller,
                     ChatController& chat) {
-  engine::Button& text = AddButton(canvas, "Textchatbtn", "💬", {230, -600}, kChatButtonSize, 64,
-                                   [&chat] { chat.openChatWindow(); });
-  engine::Button& emoji = AddButton(canvas, "emogjchatbtn", "😀", {400, -600}, kChatButtonSize, 64,
-                                    [&chat] { chat.openEmogiWindow(); });
+  engine::Button& text = AddButton(canvas, "Textchatbtn", "💬", {match::kChatButtonsX, -585},
+                                   kChatButtonSize, 64, [&chat] { chat.openChatWindow(); });
+  engine::Button& emoji = AddButton(canvas, "emogjchatbtn", "😀", {match::kChatButtonsX, -735},
+                                    kChatButtonSize, 64, [&chat] { chat.openEmogiWindow(); });
   // Shown by the match setup, and only in an online match.
   for (engine::Button* button : {&text, &emoji}) {
     button->gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");

@@ -60,10 +60,11 @@ void FillSceneData(OfflineGameController& controller, const GameSceneOptions& op
   controller.allSeatsComputer = options.allSeatsComputer;
 }
 
-// Over the local player's picture, while the game plays the player's turns.
+// Beside the local player's seat, leaving its picture, name and rank in sight, while the game
+// plays the player's turns.
 void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& controller) {
   engine::GameObject& panel = canvas.AddChild("AutoPlayPanel");
-  panel.rect().Place({0.5f, 0.5f}, {-kSeatX - 97, -kSeatY}, {236, kSeatSize.y});
+  panel.rect().Place({0.5f, 0.5f}, {kAutoPlayX, -kSeatY}, {kAutoPlayWidth, kSeatSize.y});
   auto& back = panel.AddComponent<engine::Image>();
   back.SetSprite("match/seatpanel");
   back.color = kAutoPlayColor;
