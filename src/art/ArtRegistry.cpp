@@ -19,6 +19,7 @@
 #include "art/BotPictures.h"
 #include "art/DiceCatalog.h"
 #include "art/DicePicture.h"
+#include "art/EmojiPictures.h"
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
 #include "art/MatchMarkers.h"
@@ -26,6 +27,7 @@
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
 #include "art/SoundEffects.h"
+#include "art/StickerPictures.h"
 #include "art/ThemeBackground.h"
 #include "art/ThemeCatalog.h"
 #include "art/UiPictures.h"
@@ -46,6 +48,8 @@ constexpr const char* kDicePrefix = "dice/";
 constexpr const char* kBotPrefix = "match/bot/";
 constexpr const char* kBadgePrefix = "shop/Badges/";
 constexpr const char* kAvatarPrefix = "Avatars/";
+constexpr const char* kStickerPrefix = "chat/gif/";
+constexpr const char* kEmojiPrefix = "chat/emoji/";
 constexpr engine::Vec2 kCanvasSize{1080, 1920};
 constexpr engine::Vec2 kBoardSize{board::kBoardSide, board::kBoardSide};
 constexpr engine::Vec2 kDieSize{120, 120};
@@ -187,6 +191,19 @@ void RegisterDice() {
       std::move(paths));
 }
 
+void RegisterEmoji() {
+  std::vector<std::string> paths;
+  for (int emoji = 0; emoji < kEmojiCount; ++emoji)
+    paths.push_back(fmt::format("{}{}", kEmojiPrefix, emoji));
+  Resources::RegisterPictures(
+      kEmojiPrefix,
+      [](std::string_view rest) -> engine::SpritePtr {
+        const auto emoji = ParseItemNumber(rest, kEmojiCount);
+        return emoji ? MakeEmojiSprite(*emoji) : nullptr;
+      },
+      std::move(paths));
+}
+
 void RegisterSounds() {
   for (const auto& sound : kFixedSounds) {
     RegisterExactPath<engine::AudioClipPtr>(Resources::RegisterSounds, sound.path, [sound] {
@@ -210,6 +227,8 @@ void RegisterArt() {
   RegisterNumbered(kOpponentPicturePrefix, 0, kOpponentPictureCount - 1, {256, 256},
                    DrawOpponentPicture);
   RegisterNumbered(kAvatarPrefix, 0, kAvatarCount - 1, {256, 256}, DrawAvatar);
+  RegisterNumbered(kStickerPrefix, 0, kStickerCount - 1, {256, 256}, DrawSticker);
+  RegisterEmoji();
   RegisterPawns();
   RegisterDice();
   RegisterFixedPictures();

@@ -6,6 +6,7 @@
 
 #include "engine/Painter.h"
 #include "engine/TextRasterizer.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -30,11 +31,34 @@ Vec2 Label::PreferredSize(float maxWidth) const {
   return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
-float Label::TextWidth(std::string_view sample) const {
+float Label::TextWidth(std::string_view sample) const { return WidthAt(sample, fontSize); }
+
+float Label::WidthAt(std::string_view sample, float size) const {
   TextStyle style = StyleAt(1, 0, color);
   style.text = sample;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(size)));
   style.outlinePixels = 0;
   return static_cast<float>(TextRasterizer::Measure(style).width);
+}
+
+Label::Fitted Label::FitTo(float width) const {
+  if (!fitWidth || wrap || text.empty()) return {text, fontSize};
+  if (text == fittedFrom_ && fontSize == fittedSize_ && width == fittedWidth_) return fitted_;
+  fittedFrom_ = text;
+  fittedSize_ = fontSize;
+  fittedWidth_ = width;
+  const float smallest = fontSize * kSmallestFit;
+  const float natural = WidthAt(text, fontSize);
+  if (natural <= width) return fitted_ = {text, fontSize};
+  if (WidthAt(text, smallest) <= width)
+    return fitted_ = {text, std::max(smallest, std::floor(fontSize * width / natural))};
+  // Whole code points are dropped from the end until the rest and its ellipsis fit.
+  std::string cut = text;
+  while (!cut.empty()) {
+    cut.resize(utf8::PreviousBoundary(cut, cut.size()));
+    if (WidthAt(cut + "…", smallest) <= width) break;
+  }
+  return fitted_ = {cut + "…", smallest};
 }
 
 float Label::LineHeight() const {
@@ -45,7 +69,13 @@ void Label::Draw(Painter& painter, const Affine& toCanvas, const Rect& localRect
   const Color fill = DrawColor(alpha);
   if (text.empty() || fill.a == 0) return;
   const float scale = painter.PixelScale();
-  const Painter::Texture* texture = painter.TextTexture(StyleAt(scale, localRect.width, fill));
+  TextStyle style = StyleAt(scale, localRect.width, fill);
+  if (fitWidth) {
+    const Fitted fit = FitTo(localRect.width);
+    style.text = fit.text;
+    style.pixelSize = static_cast<int>(std::lround(fit.fontSize * scale));
+  }
+  const Painter::Texture* texture = painter.TextTexture(style);
   if (!texture) return;
   const Vec2 size{texture->width / scale, texture->height / scale};
   const float slackX = localRect.width - size.x, slackY = localRect.height - size.y;

@@ -24,6 +24,17 @@ class Label : public Graphic {
   bool bold = false;
   Color outlineColor{0, 0, 0, 255};
   float outlineWidth = 0;  // canvas units; 0 for none
+  // One line that must stay inside the rectangle: too wide, it is set smaller, down to
+  // kSmallestFit of fontSize, and what still does not fit ends in an ellipsis.
+  bool fitWidth = false;
+  static constexpr float kSmallestFit = 0.6f;
+
+  struct Fitted {
+    std::string text;
+    float fontSize = 0;
+  };
+  // The text and size drawn in a rectangle `width` wide (the label's own when fitWidth is off).
+  Fitted FitTo(float width) const;
 
   // The size the text takes on the canvas, wrapped at `maxWidth` when wrapping is on and it is > 0.
   Vec2 PreferredSize(float maxWidth = 0) const;
@@ -36,6 +47,13 @@ class Label : public Graphic {
  private:
   // The style for a pixel scale (pixels per canvas unit) and a wrap width in canvas units.
   TextStyle StyleAt(float pixelScale, float wrapWidth, Color fill) const;
+  float WidthAt(std::string_view sample, float size) const;
+
+  // The last fit, kept while text, size and width stay the same.
+  mutable Fitted fitted_;
+  mutable std::string fittedFrom_;
+  mutable float fittedSize_ = -1;
+  mutable float fittedWidth_ = -1;
 };
 
 }  // namespace engine

@@ -335,6 +335,10 @@ engine::Routine GameGuiControllerOffline::RestartOnRealTime() {
 
 void GameGuiControllerOffline::LoadMainMenu() {
   if (Online()) {
+    // Once the match is decided nothing is lost by leaving, and the panel says so.
+    const bool decided = offlineGameController && offlineGameController->MatchFinished();
+    SetText(OnlineQuitText, decided ? "The match is over. Your result is kept."
+                                    : "Your opponent wins and the entry fee is lost.");
     SetActive(OnlineQuitPanel, true);
     return;
   }

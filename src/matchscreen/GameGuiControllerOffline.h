@@ -54,6 +54,7 @@ class GameGuiControllerOffline : public engine::Component {
   engine::Label* WinnerBetCoinsonline = nullptr;
   engine::GameObject* PausePanel = nullptr;
   engine::GameObject* OnlineQuitPanel = nullptr;
+  engine::Label* OnlineQuitText = nullptr;
   engine::Button* rematchbutton = nullptr;
   OfflineGameController* offlineGameController = nullptr;
   AudioManager* audiomanager = nullptr;

@@ -25,6 +25,10 @@ inline constexpr float kAvatarSide = 150;
 inline constexpr float kDieSide = 150;
 inline constexpr float kNameY = -108;
 inline constexpr float kBadgeSide = 70;
+// Online, the lower right is free: the auto-play panel beside seat 1, the chat buttons at the edge.
+inline constexpr float kAutoPlayX = 170;
+inline constexpr float kAutoPlayWidth = 300;
+inline constexpr float kChatButtonsX = 440;
 // The strips above and below the seats are the advert banners' own.
 inline constexpr float kBannerStrip = 150;
 // Between the two upper seats: the pause button and, online, the prize.

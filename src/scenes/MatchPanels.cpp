@@ -41,7 +41,7 @@ void AddPausePanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
 void AddOnlineQuitPanel(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   engine::GameObject& panel = AddModal(canvas, "OnlineQuitPanel", {860, 640}, kDim);
   AddInk(panel, "Title", "Leave the match?", 72, {0, 190}, {800, 110}).bold = true;
-  AddInk(panel, "Text", "Your opponent wins and the entry fee is lost.", 44, {0, 60}, {780, 130});
+  gui.OnlineQuitText = &AddInk(panel, "Text", "", 44, {0, 60}, {780, 130});
   AddSmallButton(panel, "ConfirmQuitButton", "Leave", {-200, -170},
                  [&gui] { gui.LoadMainMenuOnline(); });
   AddSmallButton(panel, "CancelQuitButton", "Stay", {200, -170},
@@ -66,11 +66,12 @@ FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline&
   finish.winnerName =
       &AddInk(panel, std::string("WinnerName") + suffix, "", 60, {0, 65}, {800, 90});
   finish.winnerName->bold = true;
-  AddInk(panel, "Versus", "beat", 40, {0, 0}, {300, 60});
+  // The prize line sits right under the winner's name; the loser's line comes after "beat".
+  AddInk(panel, "Versus", "beat", 40, {0, -105}, {300, 60});
   finish.looserImage = &AddPicture(panel, std::string("LooserImage") + suffix,
-                                   "Profile_images/user", {-170, -95}, {130, 130});
+                                   "Profile_images/user", {-170, -185}, {120, 120});
   finish.looserName =
-      &AddInk(panel, std::string("LooserName") + suffix, "", 48, {90, -95}, {460, 80});
+      &AddInk(panel, std::string("LooserName") + suffix, "", 48, {90, -185}, {460, 80});
   AddSmallButton(panel, "ShareButton", "Share", {-200, -465},
                  [&gui] { gui.shareFromFinishscreen(); });
   AddSmallButton(panel, "MenuButton", "Menu", {200, -465}, [&gui] { gui.LoadMainMenu(); });
@@ -79,9 +80,9 @@ FinishPanel AddFinishPanel(engine::GameObject& canvas, GameGuiControllerOffline&
 
 // The prize of the finish panels: one line, shown over whichever panel is open.
 void AddFinishPrize(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
-  engine::Label& amount = AddInk(canvas, "WinnerBetCoinsonline", "0", 72, {30, -205}, {420, 110});
+  engine::Label& amount = AddInk(canvas, "WinnerBetCoinsonline", "0", 64, {30, -30}, {420, 80});
   amount.bold = true;
-  AddPicture(amount.gameObject(), "Coin", "ui/circle", {-230, 0}, {80, 80}).color =
+  AddPicture(amount.gameObject(), "Coin", "ui/circle", {-230, 0}, {70, 70}).color =
       art::palette::kGold;
   amount.gameObject().SetActive(false);
   gui.WinnerBetCoinsonline = &amount;

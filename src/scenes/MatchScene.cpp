@@ -12,8 +12,10 @@
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
+#include "scenes/MatchChatPanels.h"
 #include "scenes/MatchLayout.h"
 #include "scenes/MatchPanels.h"
+#include "scenes/MatchPlayerCards.h"
 #include "scenes/MatchSeats.h"
 #include "scenes/OpponentNames.h"
 #include "scenes/SceneKit.h"
@@ -58,10 +60,11 @@ void FillSceneData(OfflineGameController& controller, const GameSceneOptions& op
   controller.allSeatsComputer = options.allSeatsComputer;
 }
 
-// Over the local player's picture, while the game plays the player's turns.
+// Beside the local player's seat, leaving its picture, name and rank in sight, while the game
+// plays the player's turns.
 void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& controller) {
   engine::GameObject& panel = canvas.AddChild("AutoPlayPanel");
-  panel.rect().Place({0.5f, 0.5f}, {-kSeatX - 97, -kSeatY}, {236, kSeatSize.y});
+  panel.rect().Place({0.5f, 0.5f}, {kAutoPlayX, -kSeatY}, {kAutoPlayWidth, kSeatSize.y});
   auto& back = panel.AddComponent<engine::Image>();
   back.SetSprite("match/seatpanel");
   back.color = kAutoPlayColor;
@@ -97,6 +100,8 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddSeats(canvas, controller, gui);
   AddMatchControls(canvas, gui);
   AddAutoPlayPanel(canvas, controller);
+  AddChatPanels(canvas, controller);
+  AddPlayerCards(canvas, controller);
   AddMatchPanels(canvas, gui);
   ShowAppliedTheme(*gui.splashimage);
   if (engine::GameObject* board = canvas.Find("Board"))

@@ -79,9 +79,10 @@ void AddDie(engine::GameObject& seatGroup, int seat, OfflineGameController& cont
 
 engine::Label& AddName(engine::GameObject& parent, std::string_view text, engine::Vec2 position) {
   engine::GameObject& object = parent.AddChild("Name");
-  object.rect().Place({0.5f, 0.5f}, position, {260, 64});
+  object.rect().Place({0.5f, 0.5f}, position, {240, 64});
   auto& label = object.AddComponent<engine::Label>(std::string(text), 38);
   label.bold = true;
+  label.fitWidth = true;
   label.color = art::palette::kWhite;
   label.outlineColor = kNameOutline;
   label.outlineWidth = 3;
@@ -100,7 +101,7 @@ engine::Image& AddBadge(engine::GameObject& group, int seat, engine::Vec2 avatar
 engine::Label& AddRankPill(engine::GameObject& group, engine::Vec2 avatarAt,
                            engine::GameObject*& pill) {
   engine::Image& back =
-      AddPicture(group, "RankPanel", "ui/button", {avatarAt.x, avatarAt.y + 95}, {170, 46});
+      AddPicture(group, "RankPanel", "ui/button", {avatarAt.x, avatarAt.y + 100}, {170, 46});
   back.preserveAspect = false;
   back.color = art::palette::kInk;
   pill = &back.gameObject();
@@ -124,7 +125,7 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
   panel.preserveAspect = false;
   panel.color = art::palette::kSeatColours[index];
 
-  const engine::Vec2 avatarAt{TowardsEdge(seat) * 105, 28};
+  const engine::Vec2 avatarAt{TowardsEdge(seat) * 105, 20};
   engine::Image& avatar =
       AddPicture(group, "Avatar", "Profile_images/user", avatarAt, {kAvatarSide, kAvatarSide});
   engine::Image& ring =

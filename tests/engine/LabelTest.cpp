@@ -158,5 +158,24 @@ TEST_F(LabelTest, TextIsRenderedOncePerChangeNotPerFrame) {
   EXPECT_EQ(renders(), first + 1);
 }
 
+TEST_F(LabelTest, AFittedLineShrinksThenEndsInAnEllipsis) {
+  engine::Label label("Robo Rookie", 40);
+  label.fitWidth = true;
+  const float natural = label.TextWidth(label.text);
+  EXPECT_EQ(label.FitTo(natural + 1).fontSize, 40) << "a line that fits keeps its size";
+
+  const engine::Label::Fitted shrunk = label.FitTo(natural * 0.8f);
+  EXPECT_EQ(shrunk.text, "Robo Rookie");
+  EXPECT_LT(shrunk.fontSize, 40);
+  EXPECT_GE(shrunk.fontSize, 40 * engine::Label::kSmallestFit);
+
+  const engine::Label::Fitted cut = label.FitTo(natural * 0.3f);
+  EXPECT_EQ(cut.fontSize, 40 * engine::Label::kSmallestFit);
+  ASSERT_GE(cut.text.size(), 3u);
+  EXPECT_EQ(cut.text.substr(cut.text.size() - 3), "…");
+  engine::Label probe(cut.text, cut.fontSize);
+  EXPECT_LE(probe.TextWidth(cut.text), natural * 0.3f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,13 +79,15 @@ class OnlinePrizeTest : public MatchPresentationTest,
                         public ::testing::WithParamInterface<PrizeCase> {};
 
 TEST_P(OnlinePrizeTest, AnOnlineMatchShowsThePrizeTheRanksAndTheOpponentsPawns) {
-  BootWithRecord({{"PawnNum", 20}, {"Rank", 7}, {"OtherPlayerRank", 12}, {"badgeOther", 9}},
+  BootWithRecord({{"PawnNum", 20}, {"Rank", 7}, {"OtherPlayerRank", 0}, {"badgeOther", 9}},
                  GetParam().session);
   EXPECT_TRUE(IsActive("BetPanel"));
   EXPECT_EQ(Text("BetText"), GetParam().prize);
   EXPECT_FALSE(Gui().RestartButton->activeSelf());
   EXPECT_EQ(Text("Seat1/RankPanel/RankText"), "7");
-  EXPECT_EQ(Text("Seat3/RankPanel/RankText"), "12");
+  // The opponent's rank is the one its card drew and stored for this match.
+  EXPECT_GT(Pref("OtherPlayerRank"), 0);
+  EXPECT_EQ(Text("Seat3/RankPanel/RankText"), std::to_string(Pref("OtherPlayerRank")));
   EXPECT_EQ(SpriteOf(Gui().OtherBadge), "shop/Badges/9");
   EXPECT_EQ(PawnSprite(1), "pawns/20/yellow");
   EXPECT_NE(PawnSprite(3), "pawns/20/red") << "the opponent wears one of the first 20 sets";
