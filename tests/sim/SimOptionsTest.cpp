@@ -48,11 +48,21 @@ TEST(SimOptionsTest, LeftOutOptionsTakeTheirDefaults) {
 TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
   const std::vector<std::string> base = {"--matches", "3", "--players", "4", "--seed", "1"};
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--players", "1"}, "--players"},          {{"--players", "5"}, "--players"},
-      {{"--matches", "0"}, "--matches"},          {{"--matches", "many"}, "--matches"},
-      {{"--threads", "0"}, "--threads"},          {{"--threads", "1025"}, "--threads"},
-      {{"--no-such-option"}, "--no-such-option"}, {{"--strategy", "priority,random"}, "--strategy"},
-      {{"--strategy", "clever"}, "clever"},       {{"--threads", "4"}, "--threads"},
+      {{"--players", "1"}, "--players"},
+      {{"--players", "5"}, "--players"},
+      {{"--matches", "0"}, "--matches"},
+      {{"--matches", "many"}, "--matches"},
+      {{"--threads", "0"}, "--threads"},
+      {{"--threads", "1025"}, "--threads"},
+      {{"--no-such-option"}, "--no-such-option"},
+      {{"--strategy", "priority,random"}, "--strategy"},
+      {{"--strategy", "clever"}, "clever"},
+      {{"--threads", "4"}, "--threads"},
+      {{"--shard", "0/2"}, "--shard"},
+      {{"--shard", "3/2"}, "--shard"},
+      {{"--shard", "1/2x"}, "--shard"},
+      {{"--shard", "4/4"}, "--shard"},
+      {{"--merge", "a.json"}, "--merge"},
   };
   for (const auto& [extra, named] : cases) {
     std::vector<std::string> args = base;
@@ -73,6 +83,18 @@ TEST(SimOptionsTest, MatchesPlayersAndSeedMustBeGiven) {
     EXPECT_EQ(parsed.exitCode, 2) << left;
     EXPECT_NE(parsed.message.find(left), std::string::npos) << parsed.message;
   }
+}
+
+TEST(SimOptionsTest, ShardAndMergeLandInTheirFields) {
+  const ParsedSimCommandLine shard =
+      Parse({"--matches", "9", "--players", "2", "--seed", "4", "--shard", "2/3"});
+  ASSERT_TRUE(shard.options) << shard.message;
+  EXPECT_EQ(shard.options->shard, (Shard{.index = 2, .count = 3}));
+
+  const ParsedSimCommandLine merge = Parse({"--merge", "a.json", "b.json", "--json"});
+  ASSERT_TRUE(merge.options) << merge.message;
+  EXPECT_EQ(merge.options->merge, (std::vector<std::string>{"a.json", "b.json"}));
+  EXPECT_TRUE(merge.options->json);
 }
 
 TEST(SimOptionsTest, HelpExitsZeroWithTheOptions) {
