@@ -12,7 +12,8 @@
 
 namespace {
 
-// A new match each iteration, so the figure is the mean over many different games.
+// A whole match on the rules, a new one each iteration, so the figure is the mean over many
+// different games; the four-seat priority match is the simulator's unit of work.
 void BM_PriorityMatch(benchmark::State& state, int players) {
   rules::BotMatchOptions options;
   options.players = players;
@@ -26,6 +27,9 @@ void BM_PriorityMatch(benchmark::State& state, int players) {
   state.SetItemsProcessed(state.iterations());
   state.counters["throws"] =
       benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kAvgIterations);
+  // Matches differ in length; throws a second is the rate that compares across seatings.
+  state.counters["throws_per_second"] =
+      benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_PriorityMatch, FourPlayers, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PriorityMatch, TwoPlayers, 2)->Unit(benchmark::kMicrosecond);

@@ -286,7 +286,7 @@ void OfflineGameController::ShowMarkers() {
   for (int index = 0; index < rules::kPawns; ++index) {
     PawnController* pawn = PawnByIndex(index);
     if (pawn && pawn->highlightMarker)
-      pawn->highlightMarker->SetActive(state_.pawns[index].highlighted);
+      pawn->highlightMarker->SetActive(state_.Pawn(index).highlighted);
   }
 }
 

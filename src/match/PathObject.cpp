@@ -5,12 +5,10 @@
 #include "match/OfflineGameController.h"
 #include "match/SeatColours.h"
 
-const rules::SquareRecord& PathObject::Record() const {
-  return controller->state().squares[square];
-}
+rules::SquareRecord PathObject::Record() const { return controller->state().Square(square); }
 
 std::vector<int> PathObject::PawnIndexes() const {
-  const rules::SquareRecord& record = Record();
+  const rules::SquareRecord record = Record();
   return {record.PawnIndexes.begin(), record.PawnIndexes.begin() + record.pawnsOnIt};
 }
 

@@ -25,5 +25,5 @@ class PathObject : public engine::Component {
   engine::Vec2 Position() const;
 
  private:
-  const rules::SquareRecord& Record() const;
+  rules::SquareRecord Record() const;
 };

@@ -25,8 +25,8 @@ constexpr std::array<double, 6> kStepSoundInterval = {0.3, 0.15, 0.1, 0.075, 0.0
 // Canvas units per board unit of the side-by-side offset of stacked pawns.
 constexpr float kBoardUnit = 2.5f;
 
-const rules::PawnRecord& Record(const PawnController& pawn) {
-  return pawn.offlinegamecontroller->state().pawns[pawn.PawnIndexNum];
+rules::PawnRecord Record(const PawnController& pawn) {
+  return pawn.offlinegamecontroller->state().Pawn(pawn.PawnIndexNum);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/rules/BotMatch.h"
 
@@ -12,13 +13,30 @@ namespace sim {
 // More worker threads than this is a typing slip, not a machine.
 inline constexpr int kMaxThreads = 1024;
 
+// The index-th (1-based) of `count` equal slices of a run's matches.
+struct Shard {
+  int index = 1;
+  int count = 1;
+
+  bool operator==(const Shard&) const = default;
+};
+
 struct SimOptions {
-  int matches = 1;
+  int matches = 1;  // all matches of the run, sliced or not
   uint64_t seed = 0;
   int threads = 1;
   bool json = false;
-  rules::BotMatchOptions match;  // players, strategy per seat, board checks
+  rules::BotMatchOptions match;    // players, strategy per seat, board checks
+  std::optional<Shard> shard;      // play only this slice of the matches
+  std::vector<std::string> merge;  // instead of playing, combine these slices' JSON results
 };
+
+// The matches [first, first + count) that a slice of a run plays; the whole run without a shard.
+struct MatchRange {
+  int first = 0;
+  int count = 0;
+};
+MatchRange SliceOf(int matches, const std::optional<Shard>& shard);
 
 struct ParsedSimCommandLine {
   std::optional<SimOptions> options;  // empty: exit with `exitCode` after printing `message`

@@ -5,11 +5,25 @@
 
 #include <cstdio>
 
+#include "sim/SimMerge.h"
 #include "sim/SimOptions.h"
 #include "sim/SimReport.h"
 #include "sim/SimRun.h"
 
 namespace sim {
+
+namespace {
+
+constexpr int kRefused = 2;
+
+int Report(const SimOptions& options, const SimResult& result, bool json) {
+  fmt::print("{}", json ? FormatJson(options, result) : FormatText(options, result));
+  if (!result.summary.firstBroken) return 0;
+  fmt::print(stderr, "{}", FormatBroken(options, *result.summary.firstBroken));
+  return 1;
+}
+
+}  // namespace
 
 int SimMain(int argc, const char* const* argv) {
   const ParsedSimCommandLine parsed = ParseSimCommandLine(argc, argv);
@@ -17,12 +31,16 @@ int SimMain(int argc, const char* const* argv) {
     fmt::print(parsed.exitCode == 0 ? stdout : stderr, "{}", parsed.message);
     return parsed.exitCode;
   }
+  if (!parsed.options->merge.empty()) {
+    const MergedRun merged = MergeSliceFiles(parsed.options->merge);
+    if (!merged.options) {
+      fmt::print(stderr, "{}\n", merged.error);
+      return kRefused;
+    }
+    return Report(*merged.options, merged.result, parsed.options->json);
+  }
   const SimOptions& options = *parsed.options;
-  const SimResult result = RunSim(options);
-  fmt::print("{}", options.json ? FormatJson(options, result) : FormatText(options, result));
-  if (!result.summary.firstBroken) return 0;
-  fmt::print(stderr, "{}", FormatBroken(options, *result.summary.firstBroken));
-  return 1;
+  return Report(options, RunSim(options), options.json);
 }
 
 }  // namespace sim

@@ -67,8 +67,35 @@ Figures Measure(const SimOptions& options, const SimResult& result) {
   return figures;
 }
 
-std::string Signature(const SimSummary& summary) {
-  return fmt::format("0x{:016x}", summary.signature);
+std::string Hex(uint64_t value) { return fmt::format("0x{:016x}", value); }
+
+// Quotes and backslashes escaped, for the few plain texts the JSON carries.
+std::string JsonText(std::string_view text) {
+  std::string quoted;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+// The members that only some runs carry: a slice's place in its run, the first broken match, and
+// the ordered signature, which a merged run cannot have.
+std::string OptionalJson(const SimOptions& options, const SimResult& result) {
+  std::string members;
+  if (options.shard) {
+    const MatchRange slice = SliceOf(options.matches, options.shard);
+    members += fmt::format(
+        ",\"shard\":\"{}/{}\",\"first_match\":{},\"total_matches\":{},\"seconds\":{}",
+        options.shard->index, options.shard->count, slice.first, options.matches, result.seconds);
+  }
+  if (const auto& broken = result.summary.firstBroken) {
+    members += fmt::format(",\"first_broken\":{{\"match\":{},\"move\":{},\"what\":\"{}\"}}",
+                           broken->match, broken->move, JsonText(broken->what));
+  }
+  if (!result.merged)
+    members += fmt::format(",\"signature\":\"{}\"", Hex(result.summary.signature));
+  return members;
 }
 
 // A JSON object of one value per seat in play, keyed by the seat number.
@@ -99,7 +126,15 @@ std::string FormatText(const SimOptions& options, const SimResult& result) {
     text += fmt::format("win rate seat {} ({}): {:.2f}%\n", seat.seat, seat.strategy, seat.percent);
   for (const StrategyFigure& strategy : figures.strategies)
     text += fmt::format("win rate {}: {:.2f}%\n", strategy.name, strategy.percent);
-  return text + fmt::format("signature: {}\n", Signature(result.summary));
+  if (options.shard) {
+    const MatchRange slice = SliceOf(options.matches, options.shard);
+    text += fmt::format("shard: {}/{} (matches {} to {} of {})\n", options.shard->index,
+                        options.shard->count, slice.first, slice.first + slice.count - 1,
+                        options.matches);
+  }
+  text += fmt::format("sum signature: {}\n", Hex(result.summary.sumSignature));
+  if (result.merged) return text;
+  return text + fmt::format("signature: {}\n", Hex(result.summary.signature));
 }
 
 std::string FormatJson(const SimOptions& options, const SimResult& result) {
@@ -107,13 +142,13 @@ std::string FormatJson(const SimOptions& options, const SimResult& result) {
   return fmt::format(
       "{{\"matches\":{},\"players\":{},\"seed\":{},\"matches_per_second\":{},\"mean_throws\":{},"
       "\"strategy_by_seat\":{},\"wins_by_seat\":{},\"win_rate_by_seat\":{},"
-      "\"win_rate_by_strategy\":{},\"signature\":\"{}\"}}\n",
+      "\"win_rate_by_strategy\":{},\"throws\":{},\"sum_signature\":\"{}\"{}}}\n",
       result.summary.matches, options.match.players, options.seed, figures.matchesPerSecond,
       figures.meanThrows,
       PerSeat(figures, [](const SeatFigure& seat) { return fmt::format("\"{}\"", seat.strategy); }),
       PerSeat(figures, [](const SeatFigure& seat) { return seat.wins; }),
       PerSeat(figures, [](const SeatFigure& seat) { return seat.percent; }), PerStrategy(figures),
-      Signature(result.summary));
+      result.summary.throws, Hex(result.summary.sumSignature), OptionalJson(options, result));
 }
 
 std::string FormatBroken(const SimOptions& options, const BrokenMatch& broken) {

@@ -25,7 +25,10 @@ struct SimSummary {
   int64_t throws = 0;
   std::array<int64_t, rules::kSeats> winsBySeat{};  // seat n at n-1
   uint64_t signature = 0;                           // every match's signature folded in match order
-  std::optional<BrokenMatch> firstBroken;           // the lowest-numbered match that broke
+  // The wrapping sum over matches of a mix of match number and signature: unlike the fold, it
+  // adds up over slices, so a merged run reproduces it exactly.
+  uint64_t sumSignature = 0;
+  std::optional<BrokenMatch> firstBroken;  // the lowest-numbered match that broke
 
   bool operator==(const SimSummary&) const = default;
 };
@@ -33,13 +36,20 @@ struct SimSummary {
 struct SimResult {
   SimSummary summary;
   double seconds = 0;  // wall clock of the playing phase alone
+  // Combined from slices: the ordered fold of the whole run cannot be rebuilt from them.
+  bool merged = false;
 };
 
-// Match m's record at index m. Threads take matches as they come free, and every record depends
-// only on (seed, m), so the vector is the same for any thread count.
+// The record of match first + i at index i, for the matches of the options' slice. Threads take
+// matches as they come free, and every record depends only on (seed, m), so the vector is the
+// same for any thread count.
 std::vector<rules::BotMatchRecord> PlayMatches(const SimOptions& options);
 
-SimSummary Reduce(const std::vector<rules::BotMatchRecord>& records);
+// `firstMatch` is the number of the match at index 0.
+SimSummary Reduce(const std::vector<rules::BotMatchRecord>& records, int firstMatch = 0);
+
+// One match's share of the sum signature.
+uint64_t SumSignatureTerm(int match, uint64_t signature);
 
 // Plays, times the playing and reduces.
 SimResult RunSim(const SimOptions& options);

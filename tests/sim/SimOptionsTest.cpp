@@ -65,6 +65,11 @@ TEST(SimOptionsTest, MistakesExitTwoNamingTheOption) {
       {{"--matches", "nan"}, "--matches"},
       {{"--players", "3.5"}, "--players"},
       {{"--threads", "inf"}, "--threads"},
+      {{"--shard", "0/2"}, "--shard"},
+      {{"--shard", "3/2"}, "--shard"},
+      {{"--shard", "1/2x"}, "--shard"},
+      {{"--shard", "4/4"}, "--shard"},
+      {{"--merge", "a.json"}, "--merge"},
   };
   for (const auto& [extra, named] : cases) {
     std::vector<std::string> args = base;
@@ -86,6 +91,18 @@ TEST(SimOptionsTest, MatchesPlayersAndSeedMustBeGiven) {
     EXPECT_EQ(parsed.exitCode, 2) << left;
     EXPECT_NE(parsed.message.find(left), std::string::npos) << parsed.message;
   }
+}
+
+TEST(SimOptionsTest, ShardAndMergeLandInTheirFields) {
+  const ParsedSimCommandLine shard =
+      Parse({"--matches", "9", "--players", "2", "--seed", "4", "--shard", "2/3"});
+  ASSERT_TRUE(shard.options) << shard.message;
+  EXPECT_EQ(shard.options->shard, (Shard{.index = 2, .count = 3}));
+
+  const ParsedSimCommandLine merge = Parse({"--merge", "a.json", "b.json", "--json"});
+  ASSERT_TRUE(merge.options) << merge.message;
+  EXPECT_EQ(merge.options->merge, (std::vector<std::string>{"a.json", "b.json"}));
+  EXPECT_TRUE(merge.options->json);
 }
 
 TEST(SimOptionsTest, HelpExitsZeroWithTheOptions) {

@@ -56,6 +56,13 @@ constexpr std::array<bool, kSquares> BuildProtected() {
   return safe;
 }
 
+constexpr std::array<bool, kSquares> BuildEndPoints() {
+  std::array<bool, kSquares> end{};
+  for (int seat = 0; seat < kSeats; ++seat)
+    end[kRingLength + seat * (kLaneLength + 1) + kLaneLength] = true;
+  return end;
+}
+
 }  // namespace detail
 
 class Board {
@@ -65,9 +72,7 @@ class Board {
   // Safe square: no capture happens on it.
   static constexpr bool ProtectedPlace(int square) { return kProtected[square]; }
   // The end square of one seat.
-  static constexpr bool EndPoint(int square) {
-    return square >= kRingLength && (square - kRingLength) % (kLaneLength + 1) == kLaneLength;
-  }
+  static constexpr bool EndPoint(int square) { return kEndPoints[square]; }
   // Where the square is drawn: column and row on the 15 × 15 grid, row 0 at the top.
   static Cell Position(int square);
   // Where a pawn (0..3) of a seat stands in its yard.
@@ -79,6 +84,7 @@ class Board {
  private:
   static constexpr auto kPaths = detail::BuildPaths();
   static constexpr auto kProtected = detail::BuildProtected();
+  static constexpr auto kEndPoints = detail::BuildEndPoints();
 };
 
 }  // namespace rules

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <type_traits>
+
 #include "match/rules/Invariants.h"
 #include "match/rules/MatchState.h"
 #include "match/rules/MovePriority.h"
@@ -19,13 +22,18 @@ constexpr int kThrowLimit = 100000;
 constexpr uint64_t kThrowTag = 1ULL << 40;
 constexpr uint64_t kMoveTag = 2ULL << 40;
 
+// Stands in for the state before a move when nothing is checked.
+struct Unkept {};
+
+// Checking is a template argument, so the loop without checks carries no trace of them.
+template <bool kCheck>
 class BotMatch {
  public:
   BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber)
       : options_(options), random_(seed, matchNumber), state_(*MatchState::New(options.players)) {}
 
   BotMatchRecord Play() {
-    while (state_.winner == 0 && record_.broken.empty()) {
+    while (state_.winner == 0 && !stopped_) {
       if (record_.throws == kThrowLimit) {
         Break(fmt::format("no winner after {} throws", kThrowLimit));
         break;
@@ -63,19 +71,18 @@ class BotMatch {
     Observe(MakePawnMove(state_, PawnIndexNum(seat, pawn)));
   }
 
+  // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
   int RandomPawn(int seat) {
-    std::array<int, kPawnsPerSeat> movable{};
-    int count = 0;
-    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
-      if (CanMakePawnMove(state_, PawnIndexNum(seat, pawn))) movable[count++] = pawn;
-    if (count == 0) return kNoPawn;
-    return movable[random_.Range(0, count - 1)];
+    SeatBits playable = PlayablePawns(state_, seat);
+    if (playable == 0) return kNoPawn;
+    for (int skip = random_.Range(0, kPawnCount[playable] - 1); skip > 0; --skip)
+      playable &= playable - 1;
+    return std::countr_zero(playable);
   }
 
-  // The state before a possible move, copied only when checking: the copy would otherwise cost
-  // more than the rules themselves.
+  // The state before a possible move, kept only when checking.
   void KeepForCheck() {
-    if (options_.check) before_ = state_;
+    if constexpr (kCheck) before_ = state_;
   }
 
   void Observe(const MoveResult& move) {
@@ -84,22 +91,25 @@ class BotMatch {
     record_.signature =
         MixSignature(record_.signature, kMoveTag | index << 16 | uint64_t(move.toIndex) << 8 |
                                             uint64_t(move.victim + 1));
-    if (!options_.check) return;
-    std::string broken = CheckBoard(state_);
-    if (broken.empty()) broken = CheckMoveYards(before_, state_, move);
-    if (!broken.empty()) Break(broken);
+    if constexpr (kCheck) {
+      std::string broken = CheckBoard(state_);
+      if (broken.empty()) broken = CheckMoveYards(before_, state_, move);
+      if (!broken.empty()) Break(broken);
+    }
   }
 
   void Break(std::string what) {
     record_.broken = std::move(what);
     record_.brokenMove = record_.moves;
+    stopped_ = true;
   }
 
   const BotMatchOptions& options_;
   Pcg32 random_;
   MatchState state_;
-  MatchState before_;
+  [[no_unique_address]] std::conditional_t<kCheck, MatchState, Unkept> before_;
   BotMatchRecord record_;
+  bool stopped_ = false;
 };
 
 }  // namespace
@@ -114,7 +124,8 @@ uint64_t MixSignature(uint64_t signature, uint64_t value) {
 
 BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber) {
   if (!MatchState::New(options.players)) return {.broken = "players must be 2, 3 or 4"};
-  return BotMatch(options, seed, matchNumber).Play();
+  if (options.check) return BotMatch<true>(options, seed, matchNumber).Play();
+  return BotMatch<false>(options, seed, matchNumber).Play();
 }
 
 }  // namespace rules

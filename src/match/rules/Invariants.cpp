@@ -10,18 +10,15 @@ namespace {
 int Occurrences(const MatchState& state, int pawnIndexNum, int* lastSquare) {
   int found = 0;
   for (int square = 0; square < kSquares; ++square) {
-    const SquareRecord& record = state.squares[square];
-    for (int slot = 0; slot < record.pawnsOnIt; ++slot) {
-      if (record.PawnIndexes[slot] != pawnIndexNum) continue;
-      ++found;
-      *lastSquare = square;
-    }
+    if ((state.occupants[square] & BitOf(pawnIndexNum)) == 0) continue;
+    ++found;
+    *lastSquare = square;
   }
   return found;
 }
 
 std::string CheckPawn(const MatchState& state, int index) {
-  const PawnRecord& pawn = state.pawns[index];
+  const PawnRecord pawn = state.Pawn(index);
   int square = -1;
   const int found = Occurrences(state, index, &square);
   if (pawn.ishome) {
@@ -42,12 +39,12 @@ std::string CheckPawn(const MatchState& state, int index) {
 std::string CheckSquareCounts(const MatchState& state) {
   int listed = 0;
   for (int square = 0; square < kSquares; ++square) {
-    const int count = state.squares[square].pawnsOnIt;
-    if (count < 0 || count > kPawns) return fmt::format("square {} counts {} pawns", square, count);
+    const int count = state.PawnsOn(square);
+    if (count != std::popcount(unsigned{state.occupants[square]}))
+      return fmt::format("square {} counts {} pawns", square, count);
     listed += count;
   }
-  int onBoard = 0;
-  for (const PawnRecord& pawn : state.pawns) onBoard += pawn.ishome ? 0 : 1;
+  const int onBoard = kPawns - std::popcount(unsigned{state.ishomeBits});
   return listed == onBoard
              ? ""
              : fmt::format("squares list {} pawns but {} stand on the board", listed, onBoard);
@@ -67,13 +64,15 @@ std::string CheckMoveYards(const MatchState& before, const MatchState& after,
   const int mover = PawnIndexNum(move.seat, move.pawn);
   for (int index = 0; index < kPawns; ++index) {
     if (index == mover) continue;
-    const bool sentHome = !before.pawns[index].ishome && after.pawns[index].ishome;
+    const bool wasHome = before.Pawn(index).ishome;
+    const bool isHome = after.Pawn(index).ishome;
+    const bool sentHome = !wasHome && isHome;
     const bool expected = index == move.victim;
     if (sentHome != expected) {
       return expected ? fmt::format("the capture of pawn {} did not send it home", index)
                       : fmt::format("pawn {} went home without being captured", index);
     }
-    if (!sentHome && before.pawns[index].ishome != after.pawns[index].ishome)
+    if (!sentHome && wasHome != isHome)
       return fmt::format("pawn {} left its yard during another pawn's move", index);
   }
   if (move.captured() && SeatOf(move.victim) == move.seat)

@@ -8,8 +8,8 @@
 
 namespace rules {
 
-// Every pawn is in its yard on no square, or on the square of its path index exactly once; every
-// square record counts exactly the pawns listed on it. Empty when all holds, else what broke.
+// Every pawn is in its yard on no square, or on the square of its path index and no other; the
+// squares list exactly the pawns on the board. Empty when all holds, else what broke.
 std::string CheckBoard(const MatchState& state);
 
 // A move's effect on the yards: a capture sent exactly one opposing pawn home and nothing else

@@ -1,7 +1,38 @@
-// Creating a match and the seating: which seats play and in which order the turn goes round.
+// Creating a match, the seating and reading pawns and squares out of the bits.
 #include "match/rules/MatchState.h"
 
+#include <algorithm>
+
 namespace rules {
+
+namespace {
+
+constexpr bool Seated(int players, int seat) {
+  if (seat < 1 || seat > kSeats) return false;
+  if (players == 2) return seat == 1 || seat == 3;
+  return seat <= players;
+}
+
+// kNextSeat[players][seat % 4]: the turn order of every seating, worked out once.
+constexpr auto kNextSeat = [] {
+  std::array<std::array<int8_t, kSeats>, kSeats + 1> next{};
+  for (int players = 2; players <= kSeats; ++players) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+      int after = seat;
+      do {
+        after = after % kSeats + 1;
+      } while (!Seated(players, after));
+      next[players][seat] = static_cast<int8_t>(after);
+    }
+  }
+  return next;
+}();
+
+void SetBit(PawnBits& bits, int pawnIndexNum, bool on) {
+  bits = static_cast<PawnBits>(on ? bits | BitOf(pawnIndexNum) : bits & ~BitOf(pawnIndexNum));
+}
+
+}  // namespace
 
 std::optional<MatchState> MatchState::New(int TotalPlayers) {
   if (TotalPlayers < 2 || TotalPlayers > kSeats) return std::nullopt;
@@ -10,17 +41,40 @@ std::optional<MatchState> MatchState::New(int TotalPlayers) {
   return state;
 }
 
-bool MatchState::SeatInPlay(int TotalPlayers, int seat) {
-  if (seat < 1 || seat > kSeats) return false;
-  if (TotalPlayers == 2) return seat == 1 || seat == 3;
-  return seat <= TotalPlayers;
-}
+bool MatchState::SeatInPlay(int TotalPlayers, int seat) { return Seated(TotalPlayers, seat); }
 
 int MatchState::NextSeat(int TotalPlayers, int seat) {
-  do {
-    seat = seat % kSeats + 1;
-  } while (!SeatInPlay(TotalPlayers, seat));
-  return seat;
+  return kNextSeat[TotalPlayers][seat % kSeats];
+}
+
+PawnRecord MatchState::Pawn(int pawnIndexNum) const {
+  const PawnBits bit = BitOf(pawnIndexNum);
+  return {.ishome = (ishomeBits & bit) != 0,
+          .TotalStepsCount = static_cast<int8_t>(TotalStepsCount[pawnIndexNum]),
+          .canmove = (canmoveBits & bit) != 0,
+          .highlighted = (highlightedBits & bit) != 0,
+          .Winner = (winnerBits & bit) != 0};
+}
+
+void MatchState::SetPawn(int pawnIndexNum, const PawnRecord& record) {
+  SetBit(ishomeBits, pawnIndexNum, record.ishome);
+  SetBit(canmoveBits, pawnIndexNum, record.canmove);
+  SetBit(highlightedBits, pawnIndexNum, record.highlighted);
+  SetBit(winnerBits, pawnIndexNum, record.Winner);
+  TotalStepsCount[pawnIndexNum] = static_cast<uint8_t>(record.TotalStepsCount);
+}
+
+void MatchState::SetHighlighted(int pawnIndexNum, bool highlighted) {
+  SetBit(highlightedBits, pawnIndexNum, highlighted);
+}
+
+SquareRecord MatchState::Square(int square) const {
+  SquareRecord record;
+  for (unsigned bits = occupants[square]; bits != 0; bits &= bits - 1)
+    record.PawnIndexes[record.pawnsOnIt++] = static_cast<int8_t>(std::countr_zero(bits));
+  std::sort(record.PawnIndexes.begin(), record.PawnIndexes.begin() + record.pawnsOnIt,
+            [&](int8_t a, int8_t b) { return arrivedAt[a] < arrivedAt[b]; });
+  return record;
 }
 
 }  // namespace rules

@@ -1,128 +1,118 @@
 // The move priority: all in the yard, capture, end square, leave the yard, safe square, front-most
 // pawn with shared squares, then any highlighted pawn. A rule "tries" a pawn: the try succeeds only
-// for a pawn the move would accept, and the first success decides.
+// for a pawn the move would accept, and the first success decides. Each rule is a set of the
+// seat's pawns, and trying its pawns in order is taking the lowest bit of that set.
 #include "match/rules/MovePriority.h"
 
-#include <array>
-
-#include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
 
 namespace rules {
 
 namespace {
 
-// What the rules ask of each pawn, worked out once per decision.
-struct PawnFacts {
-  bool blocked = false;
-  bool inYard = false;
-  bool movable = false;  // a try would succeed
-  int count = 0;
-  int square = 0;  // destination square; only meaningful when not blocked
+int Lowest(SeatBits pawns) { return pawns == 0 ? kNoPawn : std::countr_zero(pawns); }
+
+// The rules' questions about each pawn's destination, asked only of the pawns the rules try.
+struct Destinations {
+  SeatBits capture = 0;
+  SeatBits end = 0;
+  SeatBits safe = 0;
 };
+
+Destinations Classify(const MatchState& state, int seat, SeatBits pawns) {
+  Destinations found;
+  for (; pawns != 0; pawns &= pawns - 1) {
+    const int pawn = std::countr_zero(pawns);
+    const SeatBits bit = 1u << pawn;
+    const int square =
+        Board::Square(seat, state.TotalStepsCount[PawnIndexNum(seat, pawn)] + state.steps);
+    const bool safe = Board::ProtectedPlace(square);
+    if (!safe && state.pawnsOnIt[square] == 1 && (state.occupants[square] & SeatMask(seat)) == 0)
+      found.capture |= bit;
+    if (Board::EndPoint(square)) found.end |= bit;
+    if (safe) found.safe |= bit;
+  }
+  return found;
+}
+
+// The first pawn with the highest count, yard pawns counting with the count they keep.
+int FrontMost(const MatchState& state, int seat) {
+  int front = 0;
+  for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
+    if (state.TotalStepsCount[PawnIndexNum(seat, pawn)] >
+        state.TotalStepsCount[PawnIndexNum(seat, front)])
+      front = pawn;
+  return front;
+}
+
+// Pawns whose count another pawn of the seat shares.
+SeatBits SharedCounts(const MatchState& state, int seat) {
+  SeatBits shared = 0;
+  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
+    for (int other = pawn + 1; other < kPawnsPerSeat; ++other)
+      if (state.TotalStepsCount[PawnIndexNum(seat, pawn)] ==
+          state.TotalStepsCount[PawnIndexNum(seat, other)])
+        shared |= 1u << pawn | 1u << other;
+  return shared;
+}
 
 class Decision {
  public:
-  Decision(const MatchState& state, int seat) : state_(state), seat_(seat) {
-    const int steps = state.steps;
-    // What the pawn move checks, split into what holds for the whole seat and for each pawn.
-    const bool moveWaiting =
-        state.phase == Phase::kAwaitMove && seat == state.PlayerTurnNum && steps >= 1;
-    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-      const PawnRecord& record = state.pawns[PawnIndexNum(seat, pawn)];
-      PawnFacts& facts = pawns_[pawn];
-      const int destination = record.TotalStepsCount + steps;
-      facts.blocked = destination > kEndIndex;
-      facts.inYard = record.ishome;
-      facts.movable = moveWaiting && record.highlighted &&
-                      (record.ishome ? steps == 6 : record.canmove && !facts.blocked);
-      facts.count = record.TotalStepsCount;
-      if (!facts.blocked) facts.square = Board::Square(seat, destination);
-      movable_ += facts.movable ? 1 : 0;
-      if (facts.movable) lastMovable_ = pawn;
-      anyBlocked_ |= facts.blocked;
-      allInYard_ &= facts.inYard;
-    }
-  }
+  Decision(const MatchState& state, int seat)
+      : state_(state),
+        seat_(seat),
+        movable_(PlayablePawns(state, seat)),
+        blocked_(BlockedPawns(state, seat, state.steps)),
+        inYard_(OfSeat(state.ishomeBits, seat)),
+        tried_(movable_ & ~blocked_) {}
 
-  int Decide() {
+  int Decide() const {
     if (movable_ == 0) return kNoPawn;
     // Every rule tries only pawns that can move, and the last rule tries them all: with a single
     // such pawn, whichever rule reaches it first, it is the one.
-    if (movable_ == 1) return lastMovable_;
-    if (allInYard_) TryEach([](int) { return true; });
-    TryEach([&](int pawn) { return CanCaptureAt(pawn); });
-    TryEach([&](int pawn) { return Board::EndPoint(pawns_[pawn].square); });
-    if (state_.steps == 6) TryLeavingYard();
-    TryEach([&](int pawn) { return Board::ProtectedPlace(pawns_[pawn].square); });
-    TryFrontMostAndShared();
-    TryEach([&](int pawn) { return state_.Pawn(seat_, pawn).highlighted; });
-    return chosen_;
+    if (kPawnCount[movable_] == 1) return std::countr_zero(movable_);
+    if (inYard_ == kWholeSeat && tried_ != 0) return Lowest(tried_);
+    const Destinations destinations = Classify(state_, seat_, tried_);
+    if (const SeatBits capture = tried_ & destinations.capture) return Lowest(capture);
+    if (const SeatBits end = tried_ & destinations.end) return Lowest(end);
+    if (state_.steps == 6)
+      if (const int leaving = LeavingYard(); leaving != kNoPawn) return leaving;
+    if (const SeatBits safe = tried_ & destinations.safe) return Lowest(safe);
+    if (const int front = FrontMostOrShared(); front != kNoPawn) return front;
+    return Lowest(tried_);
   }
 
  private:
-  void Try(int pawn) {
-    if (chosen_ == kNoPawn && pawns_[pawn].movable) chosen_ = pawn;
-  }
-
-  template <typename Test>
-  void TryEach(Test test) {
-    for (int pawn = 0; pawn < kPawnsPerSeat && chosen_ == kNoPawn; ++pawn)
-      if (!pawns_[pawn].blocked && test(pawn)) Try(pawn);
-  }
-
-  bool CanCaptureAt(int pawn) const {
-    const int square = pawns_[pawn].square;
-    const SquareRecord& record = state_.squares[square];
-    return !Board::ProtectedPlace(square) && record.pawnsOnIt == 1 && !record.HoldsColour(seat_);
-  }
-
   // The first pawn that is not blocked is tried if it waits in the yard; after it pawns 1, 2 and 3
   // are tried in turn if they wait there, so pawn 0 is tried only as that first pawn.
-  void TryLeavingYard() {
-    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-      if (pawns_[pawn].blocked) continue;
-      if (pawns_[pawn].inYard) Try(pawn);
-      break;
+  int LeavingYard() const {
+    const SeatBits waiting = movable_ & inYard_;
+    const int first = Lowest(~blocked_ & kWholeSeat);
+    if (first != kNoPawn && (waiting >> first & 1) != 0) return first;
+    return Lowest(waiting & ~1u);
+  }
+
+  // With no pawn blocked the front-most pawn is tried, else the first pawn that is not blocked if
+  // it stands on the board; after that try come the pawns that share a count, and then, with a
+  // pawn blocked, the later pawns on the board that are not.
+  int FrontMostOrShared() const {
+    if (blocked_ == kWholeSeat) return kNoPawn;
+    const int shared = Lowest(tried_ & SharedCounts(state_, seat_));
+    if (blocked_ == 0) {
+      const int front = FrontMost(state_, seat_);
+      return (movable_ >> front & 1) != 0 ? front : shared;
     }
-    for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
-      if (pawns_[pawn].inYard) Try(pawn);
-  }
-
-  int FrontMost() const {
-    int front = 0;
-    for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
-      if (pawns_[pawn].count > pawns_[front].count) front = pawn;
-    return front;
-  }
-
-  bool SharesCount(int pawn) const {
-    for (int other = 0; other < kPawnsPerSeat; ++other)
-      if (other != pawn && pawns_[other].count == pawns_[pawn].count) return true;
-    return false;
-  }
-
-  void TryFrontMostAndShared() {
-    const int front = FrontMost();
-    for (int pawn = 0; pawn < kPawnsPerSeat && chosen_ == kNoPawn; ++pawn) {
-      if (pawns_[pawn].blocked) continue;
-      if (!anyBlocked_) {
-        Try(front);
-      } else if (!pawns_[pawn].inYard) {
-        Try(pawn);
-      }
-      TryEach([&](int candidate) { return SharesCount(candidate); });
-    }
+    const int onBoard = Lowest(tried_ & ~inYard_);
+    if (onBoard != kNoPawn && onBoard == Lowest(~blocked_ & kWholeSeat)) return onBoard;
+    return shared != kNoPawn ? shared : onBoard;
   }
 
   const MatchState& state_;
   const int seat_;
-  std::array<PawnFacts, kPawnsPerSeat> pawns_{};
-  int movable_ = 0;
-  int lastMovable_ = 0;
-  bool anyBlocked_ = false;
-  bool allInYard_ = true;
-  int chosen_ = kNoPawn;
+  const SeatBits movable_;
+  const SeatBits blocked_;
+  const SeatBits inYard_;
+  const SeatBits tried_;  // what each rule tries: pawns that can move and are not blocked
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The offer step after a throw.
+// The offer step after a throw, on the seat's bits: one pass works out which pawns wait in the
+// yard and which are blocked, and every marker and `canmove` of the seat is written at once.
 #include "match/rules/Offer.h"
 
 namespace rules {
@@ -8,32 +9,16 @@ namespace {
 constexpr int kSix = 6;
 constexpr int kForfeitingSix = 3;
 
-// How the seat's pawns stand for the current throw, counted in one pass.
-struct SeatCounts {
-  int inYard = 0;
-  int blocked = 0;
-  int playable = 0;  // out of the yard and not blocked
-};
-
-SeatCounts CountPawns(const MatchState& state, int seat) {
-  SeatCounts counts;
-  const int steps = state.steps;
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-    const PawnRecord& record = state.Pawn(seat, pawn);
-    const bool inYard = record.ishome;
-    const bool blocked = record.TotalStepsCount + steps > kEndIndex;
-    counts.inYard += inYard;
-    counts.blocked += blocked;
-    counts.playable += !inYard && !blocked;
-  }
-  return counts;
+void Highlight(MatchState& state, int seat, SeatBits pawns) {
+  state.highlightedBits |= ToPawns(pawns, seat);
 }
 
-void Highlight(MatchState& state, int seat, bool includeYard) {
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-    PawnRecord& record = state.Pawn(seat, pawn);
-    if (includeYard || !record.ishome) record.highlighted = true;
-  }
+// A blocked pawn loses its marker and may not move; every other pawn of the seat may.
+void Refresh(MatchState& state, int seat, SeatBits blocked) {
+  const PawnBits seatMask = SeatMask(seat);
+  state.highlightedBits &= static_cast<PawnBits>(~ToPawns(blocked, seat));
+  state.canmoveBits =
+      static_cast<PawnBits>((state.canmoveBits & ~seatMask) | ToPawns(~blocked, seat));
 }
 
 // Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
@@ -41,55 +26,56 @@ void Highlight(MatchState& state, int seat, bool includeYard) {
 void StartTurnPass(MatchState& state, int seat, OfferResult& result, OfferOutcome outcome) {
   state.phase = Phase::kTurnPassPending;
   result.outcome = outcome;
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-    PawnRecord& record = state.Pawn(seat, pawn);
-    record.highlighted = false;
-    record.canmove = false;
-  }
+  const auto keep = static_cast<PawnBits>(~SeatMask(seat));
+  state.highlightedBits &= keep;
+  state.canmoveBits &= keep;
 }
 
 OfferResult OfferSix(MatchState& state, int seat) {
   OfferResult result;
-  Highlight(state, seat, true);
+  Highlight(state, seat, kWholeSeat);
   int& sixes = state.SixCount(seat);
   if (++sixes >= kForfeitingSix) {
     StartTurnPass(state, seat, result, OfferOutcome::kForfeit);
     sixes = 0;
     return result;
   }
-  if (CountPawns(state, seat).blocked == kPawnsPerSeat) {
+  const SeatBits blocked = BlockedPawns(state, seat, kSix);
+  if (blocked == kWholeSeat) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
-  offpawnifcantmove(state, seat);
+  Refresh(state, seat, blocked);
   result.handOver = true;
   return result;
 }
 
 OfferResult OfferBelowSix(MatchState& state, int seat) {
   OfferResult result;
-  Highlight(state, seat, false);
-  const SeatCounts counts = CountPawns(state, seat);
+  const SeatBits inYard = OfSeat(state.ishomeBits, seat);
+  const SeatBits onBoard = ~inYard & kWholeSeat;
+  SeatBits blocked = BlockedPawns(state, seat, state.steps);
+  const SeatBits playable = onBoard & ~blocked;
+  Highlight(state, seat, onBoard);
 
-  if (counts.inYard == kPawnsPerSeat) {
+  if (inYard == kWholeSeat) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     // Seat 1 goes on, so that its six count is cleared below.
     if (seat != 1) return result;
   }
-  if (counts.playable == 0 && counts.blocked > 0) {
+  if (playable == 0 && blocked != 0) {
     StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
     return result;
   }
-  if (counts.inYard == kPawnsPerSeat - 1 && counts.playable == 1) {
-    for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-      const int index = PawnIndexNum(seat, pawn);
-      if (state.pawns[index].ishome) continue;
-      result.move = MakePawnMove(state, index);
-      if (result.move.moved) result.outcome = OfferOutcome::kAutoMoved;
+  if (kPawnCount[onBoard] == 1 && playable == onBoard) {
+    result.move = MakePawnMove(state, PawnIndexNum(seat, std::countr_zero(onBoard)));
+    if (result.move.moved) {
+      result.outcome = OfferOutcome::kAutoMoved;
+      blocked = 0;  // the throw is used up: nothing is past its end with no steps left
     }
   }
   state.SixCount(seat) = 0;
-  offpawnifcantmove(state, seat);
+  Refresh(state, seat, blocked);
   result.handOver = true;
   return result;
 }
@@ -103,13 +89,7 @@ OfferResult HightlightPawn(MatchState& state) {
 
 void offpawnifcantmove(MatchState& state, int val) {
   if (val < 1 || val > kSeats) return;
-  const int steps = state.steps;
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn) {
-    PawnRecord& record = state.Pawn(val, pawn);
-    const bool blocked = record.TotalStepsCount + steps > kEndIndex;
-    if (blocked) record.highlighted = false;
-    record.canmove = !blocked;
-  }
+  Refresh(state, val, BlockedPawns(state, val, state.steps));
 }
 
 }  // namespace rules

@@ -31,9 +31,4 @@ OfferResult HightlightPawn(MatchState& state);
 // Seats outside 1..4 change nothing.
 void offpawnifcantmove(MatchState& state, int val);
 
-// The destination of the pawn would lie past its end square.
-inline bool Blocked(const MatchState& state, int pawnIndexNum) {
-  return state.pawns[pawnIndexNum].TotalStepsCount + state.steps > kEndIndex;
-}
-
 }  // namespace rules

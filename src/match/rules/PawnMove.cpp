@@ -7,18 +7,21 @@ namespace rules {
 
 namespace {
 
-bool CanCapture(const SquareRecord& square, int squareIndex, int seat) {
-  return !Board::ProtectedPlace(squareIndex) && square.pawnsOnIt == 1 && !square.HoldsColour(seat);
+// The lone pawn on an unsafe square, if it is not of `seat`; -1 when there is none to capture.
+int CapturablePawn(const MatchState& state, int square, int seat) {
+  const PawnBits onSquare = state.occupants[square];
+  if (Board::ProtectedPlace(square) || state.pawnsOnIt[square] != 1 ||
+      (onSquare & SeatMask(seat)) != 0)
+    return -1;
+  return std::countr_zero(unsigned{onSquare});
 }
 
-void SendToYard(MatchState& state, SquareRecord& square, MoveResult& result) {
-  const int victim = square.PawnIndexes[0];
-  PawnRecord& record = state.pawns[victim];
-  square.Leave(victim);
-  record.ishome = true;
-  record.canmove = false;
+void SendToYard(MatchState& state, int square, int victim, MoveResult& result) {
+  state.Leave(square, victim);
+  state.ishomeBits |= BitOf(victim);
+  state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
   result.victim = victim;
-  result.victimSteps = record.TotalStepsCount;
+  result.victimSteps = state.TotalStepsCount[victim];
   ClearSixCounts(state);
 }
 
@@ -40,32 +43,30 @@ void Finish(MatchState& state, bool passTurn) {
 
 MoveResult WalkOnBoard(MatchState& state, int pawnIndexNum) {
   MoveResult result = Begin(state, pawnIndexNum, MoveKind::kWalked);
-  PawnRecord& pawn = state.pawns[pawnIndexNum];
-  result.fromIndex = pawn.TotalStepsCount;
+  result.fromIndex = state.TotalStepsCount[pawnIndexNum];
   result.toIndex = result.fromIndex + result.steps;
   result.sixTurnStart = result.steps == 6;
   result.square = Board::Square(result.seat, result.toIndex);
-  SquareRecord& destination = state.squares[result.square];
-  result.pawnsAlready = destination.pawnsOnIt;
-  pawn.TotalStepsCount = static_cast<int8_t>(result.toIndex);
+  result.pawnsAlready = state.PawnsOn(result.square);
+  state.TotalStepsCount[pawnIndexNum] = static_cast<uint8_t>(result.toIndex);
 
   bool justkilledOrReachedHome = false;
   if (Board::EndPoint(result.square)) {
     result.arrived = true;
-    pawn.Winner = true;
+    state.winnerBits |= BitOf(pawnIndexNum);
     justkilledOrReachedHome = true;
   }
-  if (CanCapture(destination, result.square, result.seat)) {
-    SendToYard(state, destination, result);
+  if (const int victim = CapturablePawn(state, result.square, result.seat); victim >= 0) {
+    SendToYard(state, result.square, victim, result);
     justkilledOrReachedHome = true;
   }
   result.passTurn = result.steps != 6 && !justkilledOrReachedHome;
 
-  destination.Arrive(pawnIndexNum);
-  state.squares[Board::Square(result.seat, result.fromIndex)].Leave(pawnIndexNum);
+  state.Arrive(result.square, pawnIndexNum);
+  state.Leave(Board::Square(result.seat, result.fromIndex), pawnIndexNum);
   Finish(state, result.passTurn);
 
-  result.won = result.arrived && destination.pawnsOnIt == kPawnsPerSeat;
+  result.won = result.arrived && state.PawnsOn(result.square) == kPawnsPerSeat;
   if (result.won) state.winner = result.seat;
   return result;
 }
@@ -73,13 +74,11 @@ MoveResult WalkOnBoard(MatchState& state, int pawnIndexNum) {
 MoveResult LeaveYard(MatchState& state, int pawnIndexNum) {
   MoveResult result = Begin(state, pawnIndexNum, MoveKind::kLeftYard);
   result.square = Board::Square(result.seat, 0);
-  SquareRecord& start = state.squares[result.square];
-  result.pawnsAlready = start.pawnsOnIt;
-  start.Arrive(pawnIndexNum);
-  PawnRecord& pawn = state.pawns[pawnIndexNum];
-  pawn.ishome = false;
-  pawn.TotalStepsCount = 0;
-  pawn.canmove = true;
+  result.pawnsAlready = state.PawnsOn(result.square);
+  state.Arrive(result.square, pawnIndexNum);
+  state.ishomeBits &= static_cast<PawnBits>(~BitOf(pawnIndexNum));
+  state.canmoveBits |= BitOf(pawnIndexNum);
+  state.TotalStepsCount[pawnIndexNum] = 0;
   Finish(state, false);
   return result;
 }
@@ -88,12 +87,10 @@ MoveResult LeaveYard(MatchState& state, int pawnIndexNum) {
 
 MoveResult MakePawnMove(MatchState& state, int pawnIndexNum) {
   if (!CanMakePawnMove(state, pawnIndexNum)) return {};
-  return state.pawns[pawnIndexNum].ishome ? LeaveYard(state, pawnIndexNum)
-                                          : WalkOnBoard(state, pawnIndexNum);
+  return (state.ishomeBits & BitOf(pawnIndexNum)) != 0 ? LeaveYard(state, pawnIndexNum)
+                                                       : WalkOnBoard(state, pawnIndexNum);
 }
 
-void UnHightlight(MatchState& state) {
-  for (PawnRecord& pawn : state.pawns) pawn.highlighted = false;
-}
+void UnHightlight(MatchState& state) { state.highlightedBits = 0; }
 
 }  // namespace rules

@@ -1,4 +1,5 @@
-// The rule state of one pawn: yard, step count, whether it may be played, arrival.
+// The rule state of one pawn, read out of the match state: yard, step count, whether it may be
+// played, arrival.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Who stands on one board square: the count and the pawn numbers in arrival order.
+// Who stands on one board square, read out of the match state: the count and the pawn numbers in
+// arrival order.
 #pragma once
 
 #include <array>
@@ -18,9 +19,8 @@ struct SquareRecord {
   // `PawnIndexNum` of each pawn on the square, in arrival order; entries past pawnsOnIt are unused.
   std::array<int8_t, kPawns> PawnIndexes{};
 
-  // A colour is a seat: the colour list of a square is its pawn list read through SeatOf. A
-  // leaving pawn takes its own colour entry with it, so the colours stay parallel to the numbers
-  // and hold exactly the colours of the pawns standing there, which is all the rules ask of them.
+  // A colour is a seat: the colour list of a square is its pawn list read through SeatOf, so it
+  // holds exactly the colours of the pawns standing there, in the same order.
   int PawnColor(int slot) const { return SeatOf(PawnIndexes[slot]); }
 
   bool HoldsColour(int seat) const {
@@ -33,22 +33,6 @@ struct SquareRecord {
     for (int slot = 0; slot < pawnsOnIt; ++slot)
       if (PawnIndexes[slot] == pawnIndexNum) return true;
     return false;
-  }
-
-  void Arrive(int pawnIndexNum) {
-    PawnIndexes[pawnsOnIt] = static_cast<int8_t>(pawnIndexNum);
-    ++pawnsOnIt;
-  }
-
-  // Removes the first occurrence of the pawn; a pawn that is not there changes nothing.
-  void Leave(int pawnIndexNum) {
-    for (int slot = 0; slot < pawnsOnIt; ++slot) {
-      if (PawnIndexes[slot] != pawnIndexNum) continue;
-      for (int next = slot + 1; next < pawnsOnIt; ++next) PawnIndexes[next - 1] = PawnIndexes[next];
-      --pawnsOnIt;
-      PawnIndexes[pawnsOnIt] = 0;
-      return;
-    }
   }
 
   bool operator==(const SquareRecord&) const = default;

@@ -27,10 +27,10 @@ TEST(PawnMoveTest, WalkUpdatesBothSquaresAndPassesTheTurn) {
   EXPECT_EQ(move.toIndex, 13);
   EXPECT_TRUE(move.passTurn);
   EXPECT_EQ(state.Pawn(1, 0).TotalStepsCount, 13);
-  EXPECT_EQ(state.squares[Board::Square(1, 10)].pawnsOnIt, 0);
-  EXPECT_TRUE(state.squares[Board::Square(1, 13)].Holds(PawnIndexNum(1, 0)));
+  EXPECT_EQ(state.Square(Board::Square(1, 10)).pawnsOnIt, 0);
+  EXPECT_TRUE(state.Square(Board::Square(1, 13)).Holds(PawnIndexNum(1, 0)));
   EXPECT_EQ(state.steps, 0);
-  for (const PawnRecord& pawn : state.pawns) EXPECT_FALSE(pawn.highlighted);
+  for (int pawn = 0; pawn < kPawns; ++pawn) EXPECT_FALSE(state.Pawn(pawn).highlighted) << pawn;
   EXPECT_EQ(CheckBoard(state), "");
 }
 
@@ -55,12 +55,12 @@ TEST(PawnMoveTest, EndSquareIsReachedOnlyByTheExactCount) {
 TEST(PawnMoveTest, TwoPawnsOfOneSeatShareASquareAndOneWalksOn) {
   MatchState state =
       Positions().OnBoard(1, 0, 12).OnBoard(1, 1, 12).OnBoard(1, 2, 30).Thrown(1, 2).state();
-  const SquareRecord& shared = state.squares[Board::Square(1, 12)];
-  EXPECT_EQ(shared.pawnsOnIt, 2);
-  EXPECT_EQ(shared.PawnColor(0), shared.PawnColor(1));
+  const int shared = Board::Square(1, 12);
+  EXPECT_EQ(state.Square(shared).pawnsOnIt, 2);
+  EXPECT_EQ(state.Square(shared).PawnColor(0), state.Square(shared).PawnColor(1));
   Play(state, 0);
-  EXPECT_EQ(shared.pawnsOnIt, 1);
-  EXPECT_EQ(shared.PawnIndexes[0], PawnIndexNum(1, 1));
+  EXPECT_EQ(state.Square(shared).pawnsOnIt, 1);
+  EXPECT_EQ(state.Square(shared).PawnIndexes[0], PawnIndexNum(1, 1));
 }
 
 struct LandingCase : testsupport::NamedCase {
@@ -129,7 +129,7 @@ TEST(PawnMoveTest, LeavingTheYardOntoAnOpponentSharesTheStartSquare) {
   EXPECT_FALSE(move.captured());
   EXPECT_EQ(move.pawnsAlready, 1);
   EXPECT_FALSE(move.passTurn);
-  EXPECT_EQ(state.squares[Board::Square(1, 0)].pawnsOnIt, 2);
+  EXPECT_EQ(state.Square(Board::Square(1, 0)).pawnsOnIt, 2);
   EXPECT_FALSE(state.Pawn(3, 0).ishome);
 }
 
@@ -169,12 +169,12 @@ TEST(PawnMoveTest, RefusesPawnsThatMayNotMove) {
 
   // A marker and `canmove` left over from an earlier throw never take a pawn past its end.
   MatchState stale = Positions().OnBoard(1, 0, 53).OnBoard(1, 1, 20).Thrown(1, 6).state();
-  stale.Pawn(1, 0).highlighted = true;
+  stale.SetHighlighted(PawnIndexNum(1, 0), true);
   EXPECT_FALSE(MakePawnMove(stale, PawnIndexNum(1, 0)).moved);
 
   // Seat 3 to act: a pawn of seat 1 left highlighted is not seat 3's to play.
   MatchState other = Positions(2).OnBoard(1, 0, 10).OnBoard(3, 0, 10).Thrown(3, 2).state();
-  other.Pawn(1, 0).highlighted = true;
+  other.SetHighlighted(PawnIndexNum(1, 0), true);
   HightlightPawn(other);
   EXPECT_FALSE(MakePawnMove(other, PawnIndexNum(1, 0)).moved);
 

@@ -11,21 +11,23 @@ class Positions {
 
   // Puts pawn `pawn` of `seat` on its path at `count` (0..56).
   Positions& OnBoard(int seat, int pawn, int count) {
-    PawnRecord& record = Lift(seat, pawn);
+    PawnRecord record = Lift(seat, pawn);
     record.ishome = false;
     record.canmove = true;
     record.TotalStepsCount = static_cast<int8_t>(count);
     record.Winner = count == kEndIndex;
-    state_.squares[Board::Square(seat, count)].Arrive(PawnIndexNum(seat, pawn));
+    state_.SetPawn(PawnIndexNum(seat, pawn), record);
+    state_.Arrive(Board::Square(seat, count), PawnIndexNum(seat, pawn));
     return *this;
   }
 
   // Puts the pawn back in its yard keeping `keptCount`, as a capture leaves it.
   Positions& InYard(int seat, int pawn, int keptCount = 0) {
-    PawnRecord& record = Lift(seat, pawn);
+    PawnRecord record = Lift(seat, pawn);
     record.ishome = true;
     record.canmove = false;
     record.TotalStepsCount = static_cast<int8_t>(keptCount);
+    state_.SetPawn(PawnIndexNum(seat, pawn), record);
     return *this;
   }
 
@@ -40,10 +42,10 @@ class Positions {
   MatchState& state() { return state_; }
 
  private:
-  PawnRecord& Lift(int seat, int pawn) {
-    PawnRecord& record = state_.Pawn(seat, pawn);
+  PawnRecord Lift(int seat, int pawn) {
+    const PawnRecord record = state_.Pawn(seat, pawn);
     if (!record.ishome)
-      state_.squares[Board::Square(seat, record.TotalStepsCount)].Leave(PawnIndexNum(seat, pawn));
+      state_.Leave(Board::Square(seat, record.TotalStepsCount), PawnIndexNum(seat, pawn));
     return record;
   }
 
