@@ -25,6 +25,7 @@
 #include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
+#include "art/ShopPictures.h"
 #include "art/SoundEffects.h"
 #include "art/ThemeBackground.h"
 #include "art/ThemeCatalog.h"
@@ -46,6 +47,8 @@ constexpr const char* kDicePrefix = "dice/";
 constexpr const char* kBotPrefix = "match/bot/";
 constexpr const char* kBadgePrefix = "shop/Badges/";
 constexpr const char* kAvatarPrefix = "Avatars/";
+constexpr const char* kShopPawnsPrefix = "shop/Pawns/";
+constexpr const char* kShopDicePrefix = "shop/Dice/";
 constexpr engine::Vec2 kCanvasSize{1080, 1920};
 constexpr engine::Vec2 kBoardSize{board::kBoardSide, board::kBoardSide};
 constexpr engine::Vec2 kDieSize{120, 120};
@@ -75,6 +78,8 @@ constexpr FixedPicture kFixedPictures[] = {
     {"menu/wifion3", {100, 100}, DrawWifiOn<2>},
     {"menu/wifion4", {100, 100}, DrawWifiOn<3>},
     {"menu/wifioff", {100, 100}, DrawWifiOff},
+    {"shop/ad", {100, 100}, DrawVideoIcon},
+    {"shop/ad_text", {100, 100}, DrawVideoTag},
 };
 
 struct FixedSound {
@@ -212,6 +217,9 @@ void RegisterArt() {
   RegisterNumbered(kAvatarPrefix, 0, kAvatarCount - 1, {256, 256}, DrawAvatar);
   RegisterPawns();
   RegisterDice();
+  RegisterNumbered(kShopPawnsPrefix, 0, kPawnSetCount - 1, {4 * kPawnSize.x, kPawnSize.y},
+                   DrawPawnSetPreview);
+  RegisterNumbered(kShopDicePrefix, 1, kDiceSkinCount, {200, 200}, DrawDiceSkinPreview);
   RegisterFixedPictures();
   RegisterSounds();
 }

@@ -69,8 +69,7 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 7> kComingPanels = {{
-    {"shoppanel", "ShopButton", "Shop", "Shop", "The shop is on its way.", ComingKind::kScreen},
+inline constexpr std::array<ComingPanel, 6> kComingPanels = {{
     {"SpinWheelPanel", "SpinButton", "Spin", "Spin Wheel", "The spin wheel is on its way.",
      ComingKind::kPopUp},
     {"FortuneWheelPanel", "FortuneButton", "Fortune", "Fortune Wheel",
@@ -85,7 +84,7 @@ inline constexpr std::array<ComingPanel, 7> kComingPanels = {{
      "Tournaments are on their way.", ComingKind::kScreen},
 }};
 
-// Small buttons along the bottom of the home panel, four to a row.
+// Small buttons along the bottom of the home panel, four to a row; the shop's comes first.
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;

@@ -15,6 +15,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuShopPanels.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -99,7 +100,7 @@ engine::Vec2 SmallButtonAt(int index) {
 }
 
 void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
-  int index = 0;
+  int index = 1;
   for (const ComingPanel& coming : kComingPanels) {
     engine::GameObject& panel =
         AddCardPanel(canvas, std::string(coming.panel), coming.title, {900, 900});
@@ -114,7 +115,6 @@ void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launc
                      if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
                      panel.SetActive(true);
                    });
-    if (coming.panel == "shoppanel") hub.shoppanel = &panel;
     if (coming.panel == "settingpanel") hub.settingpanel = &panel;
     if (coming.panel == "TournamentSelectionPanel") hub.TournamentSelectionPanel = &panel;
     if (coming.panel == "UserProfilePanel") hub.UserProfilePanel = &panel;
@@ -134,7 +134,7 @@ void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launch
                  [&slide] { slide.Close(); });
   hub.LogoutPanel = &panel;
   AddSmallButton(home, "LogoutButton", "Log out",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
+                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 2), kSmallButtonSize,
                  [&panel] { panel.SetActive(true); });
 }
 
@@ -154,7 +154,7 @@ void AddFreeCoins(engine::GameObject& canvas, engine::GameObject& home, Launcher
   adverts.launcher = &hub;
   adverts.audiomanger = &sounds;
   AddSmallButton(home, "FreeCoinsButton", "Free coins",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size())), kSmallButtonSize,
+                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
                  [&adverts] { adverts.ShowRewarded(); });
 }
 
@@ -216,6 +216,15 @@ void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
   hub.splashscreen = &screen;
 }
 
+void AddShop(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
+             AudioManager& sounds) {
+  engine::GameObject& shop = AddShopPanels(canvas, hub, sounds);
+  AddSmallButton(home, "ShopButton", "Shop", SmallButtonAt(0), kSmallButtonSize, [&hub, &shop] {
+    hub.Modeselectpanel->SetActive(false);
+    shop.SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
@@ -230,6 +239,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
   AddModePanels(canvas, hub, sounds);
+  AddShop(canvas, home, hub, sounds);
   AddLoginPanels(canvas, hub);
   AddWelcome(canvas);
   AddLoadingScreen(canvas, hub);
