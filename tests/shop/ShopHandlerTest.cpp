@@ -6,6 +6,7 @@
 #include "match/OfflineGameController.h"
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "shop/ShopFixture.h"
+#include "shop/ShopHandler.h"
 #include "shop/ShopItemDetails.h"
 #include "support/NamedCase.h"
 
@@ -204,6 +205,16 @@ TEST_F(ShopHandlerTest, TheCoinLineShowsTheBalanceEachTimeTheShopOpens) {
   SetCoins(12500);
   OpenShop("Themes");
   EXPECT_EQ(Text("CurrentCoins"), "Current Coins: 12,500");
+}
+
+TEST_F(ShopHandlerTest, TheShortfallToastsNameTheCountTheirButtonGives) {
+  BootMenu();
+  ShopHandler::notenoughCoinsToast("1,500");
+  EXPECT_EQ(Text("Toast"), "1,500 Coins Needed to Buy");
+  ShopHandler::notenoughgGemsToast("20");
+  EXPECT_EQ(Text("Toast"), "20 Gems Needed to Buy");
+  Advance(1.1);
+  EXPECT_FALSE(IsActive("Toast")) << "one second";
 }
 
 }  // namespace
