@@ -123,10 +123,10 @@ engine::Button& AddPreviewButton(engine::GameObject& card, std::string name, std
                    std::move(onClick));
 }
 
-void AddPreview(engine::GameObject& canvas, ShopHandler& handler, const VideoTab& tab) {
+void AddPreview(engine::GameObject& screen, ShopHandler& handler, const VideoTab& tab) {
   const ShopCategory category = tab.category;
   engine::GameObject& panel =
-      AddCardPanel(canvas, std::string(tab.preview), std::string(tab.tileName), kPreviewCard);
+      AddCardPanel(screen, std::string(tab.preview), std::string(tab.tileName), kPreviewCard);
   ShopPreview& preview = handler.previews[static_cast<size_t>(category)];
   preview.ImagePanel = &panel;
   preview.bgPanel = &AddPicture(panel, "Preview", "", {0, 130}, {760, 700});
@@ -143,12 +143,11 @@ void AddPreview(engine::GameObject& canvas, ShopHandler& handler, const VideoTab
                  [&panel] { panel.SetActive(false); });
 }
 
-engine::GameObject& AddVideoGrid(engine::GameObject& screen, engine::GameObject& canvas,
-                                 ShopHandler& handler, const VideoTab& tab) {
+engine::GameObject& AddVideoGrid(engine::GameObject& screen, ShopHandler& handler,
+                                 const VideoTab& tab) {
   const int count = shop::Info(tab.category).itemCount;
   engine::GameObject& content = AddGrid(screen, std::string(tab.grid), count);
   for (int position = 0; position < count; ++position) AddItemTile(content, handler, tab, position);
-  AddPreview(canvas, handler, tab);
   return *content.parent();
 }
 
@@ -246,7 +245,7 @@ engine::GameObject& AddShopPanels(engine::GameObject& canvas, Launcher& hub, Aud
   auto sections = std::make_shared<std::vector<engine::GameObject*>>();
   std::vector<std::string_view> captions;
   for (const VideoTab& tab : kVideoTabs) {
-    sections->push_back(&AddVideoGrid(screen, canvas, handler, tab));
+    sections->push_back(&AddVideoGrid(screen, handler, tab));
     captions.push_back(tab.tab);
   }
   for (const ShopCategory pawnsOrDice : {ShopCategory::kPawn, ShopCategory::kDice}) {
@@ -262,6 +261,8 @@ engine::GameObject& AddShopPanels(engine::GameObject& canvas, Launcher& hub, Aud
   AddTabs(screen, sections, captions);
   ShowOnly(sections, sections->front());
   AddBackHomeButton(screen, hub, {0, -855});
+  // Last, so a preview covers the whole shop, and inside it, so leaving the shop closes it too.
+  for (const VideoTab& tab : kVideoTabs) AddPreview(screen, handler, tab);
   AddBadgePlaces(hub, handler);
   screen.SetActive(false);
   hub.shoppanel = &screen;

@@ -39,6 +39,10 @@ void ShopHandler::Start() {
   LoadBadgesforAvatars();
 }
 
+void ShopHandler::OnDisable() {
+  for (const ShopPreview& preview : previews) SetShown(preview.ImagePanel, false);
+}
+
 ShopPreview& ShopHandler::PreviewOf(ShopCategory category) { return previews[Slot(category)]; }
 
 engine::SpritePtr ShopHandler::PreviewPicture(ShopCategory category, int val) const {

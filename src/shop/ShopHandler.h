@@ -81,6 +81,8 @@ class ShopHandler : public engine::Component {
  protected:
   void Start() override;
   void OnEnable() override { ShopOpened(); }
+  // Leaving the shop closes an open preview with it.
+  void OnDisable() override;
 
  private:
   ShopPreview& PreviewOf(shop::ShopCategory category);

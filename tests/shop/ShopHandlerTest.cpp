@@ -207,6 +207,18 @@ TEST_F(ShopHandlerTest, TheCoinLineShowsTheBalanceEachTimeTheShopOpens) {
   EXPECT_EQ(Text("CurrentCoins"), "Current Coins: 12,500");
 }
 
+TEST_F(ShopHandlerTest, TheBackKeyLeavesTheShopWithItsOpenPreview) {
+  BootMenu();
+  OpenShop("Boards");
+  Tap("BoardsGrid/Content/Tile2");
+  ASSERT_TRUE(IsActive("BoardsImagePanel"));
+  Back();
+  EXPECT_FALSE(IsActive("shoppanel"));
+  EXPECT_TRUE(IsActive("Modeselectpanel"));
+  OpenShop("Boards");
+  EXPECT_FALSE(IsActive("BoardsImagePanel"));
+}
+
 TEST_F(ShopHandlerTest, TheShortfallToastsNameTheCountTheirButtonGives) {
   BootMenu();
   ShopHandler::notenoughCoinsToast("1,500");
