@@ -26,6 +26,7 @@
 #include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
+#include "art/ShopPictures.h"
 #include "art/SoundEffects.h"
 #include "art/StickerPictures.h"
 #include "art/ThemeBackground.h"
@@ -50,6 +51,8 @@ constexpr const char* kBadgePrefix = "shop/Badges/";
 constexpr const char* kAvatarPrefix = "Avatars/";
 constexpr const char* kStickerPrefix = "chat/gif/";
 constexpr const char* kEmojiPrefix = "chat/emoji/";
+constexpr const char* kShopPawnsPrefix = "shop/Pawns/";
+constexpr const char* kShopDicePrefix = "shop/Dice/";
 constexpr engine::Vec2 kCanvasSize{1080, 1920};
 constexpr engine::Vec2 kBoardSize{board::kBoardSide, board::kBoardSide};
 constexpr engine::Vec2 kDieSize{120, 120};
@@ -79,6 +82,8 @@ constexpr FixedPicture kFixedPictures[] = {
     {"menu/wifion3", {100, 100}, DrawWifiOn<2>},
     {"menu/wifion4", {100, 100}, DrawWifiOn<3>},
     {"menu/wifioff", {100, 100}, DrawWifiOff},
+    {"shop/ad", {100, 100}, DrawVideoIcon},
+    {"shop/ad_text", {100, 100}, DrawVideoTag},
 };
 
 struct FixedSound {
@@ -231,6 +236,9 @@ void RegisterArt() {
   RegisterEmoji();
   RegisterPawns();
   RegisterDice();
+  RegisterNumbered(kShopPawnsPrefix, 0, kPawnSetCount - 1, {4 * kPawnSize.x, kPawnSize.y},
+                   DrawPawnSetPreview);
+  RegisterNumbered(kShopDicePrefix, 1, kDiceSkinCount, {200, 200}, DrawDiceSkinPreview);
   RegisterFixedPictures();
   RegisterSounds();
 }

@@ -48,6 +48,7 @@ class Launcher : public engine::Component, public CoinDisplay {
   engine::GameObject* FishPanel = nullptr;
   engine::GameObject* LoginPanel = nullptr;
   engine::GameObject* AvatarPanel = nullptr;
+  engine::GameObject* AvatarContentPanel = nullptr;  // the shop's avatar list
   engine::GameObject* UserProfilePanel = nullptr;
   engine::GameObject* Modeselectpanel = nullptr;
   engine::GameObject* namePanel = nullptr;

@@ -69,8 +69,7 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 5> kComingPanels = {{
-    {"shoppanel", "ShopButton", "Shop", "Shop", "The shop is on its way.", ComingKind::kScreen},
+inline constexpr std::array<ComingPanel, 4> kComingPanels = {{
     {"UserProfilePanel", "ProfileButton", "Profile", "Profile", "Your profile is on its way.",
      ComingKind::kPopUp},
     {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
@@ -81,7 +80,7 @@ inline constexpr std::array<ComingPanel, 5> kComingPanels = {{
      "Tournaments are on their way.", ComingKind::kScreen},
 }};
 
-// Small buttons along the bottom of the home panel, four to a row.
+// Small buttons along the bottom of the home panel, four to a row; the shop's comes first.
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;

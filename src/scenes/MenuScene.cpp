@@ -15,6 +15,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuShopPanels.h"
 #include "scenes/MenuWheelPanels.h"
 #include "scenes/SceneKit.h"
 
@@ -100,7 +101,7 @@ engine::Vec2 SmallButtonAt(int index) {
 }
 
 void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
-  int index = 0;
+  int index = 1;
   for (const ComingPanel& coming : kComingPanels) {
     engine::GameObject& panel =
         AddCardPanel(canvas, std::string(coming.panel), coming.title, {900, 900});
@@ -115,7 +116,6 @@ void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launc
                      if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
                      panel.SetActive(true);
                    });
-    if (coming.panel == "shoppanel") hub.shoppanel = &panel;
     if (coming.panel == "settingpanel") hub.settingpanel = &panel;
     if (coming.panel == "TournamentSelectionPanel") hub.TournamentSelectionPanel = &panel;
     if (coming.panel == "UserProfilePanel") hub.UserProfilePanel = &panel;
@@ -135,7 +135,7 @@ void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launch
                  [&slide] { slide.Close(); });
   hub.LogoutPanel = &panel;
   AddSmallButton(home, "LogoutButton", "Log out",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
+                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 2), kSmallButtonSize,
                  [&panel] { panel.SetActive(true); });
 }
 
@@ -155,7 +155,7 @@ void AddFreeCoins(engine::GameObject& canvas, engine::GameObject& home, Launcher
   adverts.launcher = &hub;
   adverts.audiomanger = &sounds;
   AddSmallButton(home, "FreeCoinsButton", "Free coins",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size())), kSmallButtonSize,
+                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
                  [&adverts] { adverts.ShowRewarded(); });
 }
 
@@ -217,6 +217,15 @@ void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
   hub.splashscreen = &screen;
 }
 
+void AddShop(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
+             AudioManager& sounds) {
+  engine::GameObject& shop = AddShopPanels(canvas, hub, sounds);
+  AddSmallButton(home, "ShopButton", "Shop", SmallButtonAt(0), kSmallButtonSize, [&hub, &shop] {
+    hub.Modeselectpanel->SetActive(false);
+    shop.SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
@@ -230,9 +239,10 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddFreeCoins(canvas, home, hub, sounds);
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
-  AddWheelPanels(canvas, home, hub, sounds, static_cast<int>(kComingPanels.size()) + 2,
+  AddWheelPanels(canvas, home, hub, sounds, static_cast<int>(kComingPanels.size()) + 3,
                  SmallButtonAt);
   AddModePanels(canvas, hub, sounds);
+  AddShop(canvas, home, hub, sounds);
   AddLoginPanels(canvas, hub);
   AddWelcome(canvas);
   AddLoadingScreen(canvas, hub);
