@@ -122,7 +122,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   scenes::RegisterGameScenes(
       engine.scenes,
       {.sessionObject = {.startingSession = std::move(session), .adConfig = std::move(ads)},
-       .allSeatsComputer = options.allSeatsComputer});
+       .allSeatsComputer = options.allSeatsComputer,
+       .tournamentNumberAddress = options.tournamentAddress});
   if (!engine.scenes.IsRegistered(options.startScene)) {
     return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
   }

@@ -12,6 +12,7 @@
 #include "menu/Connectivity.h"
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
+#include "menu/TournamentButton.h"
 #include "menu/WelcomeScreen.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
@@ -286,6 +287,11 @@ engine::Routine Launcher::HandOver(std::vector<engine::GameObject*> hide,
 void Launcher::StartMatchAfterWait(engine::GameObject* selector) {
   StartCoroutine(HandOver({selector, FishPanel, Modeselectpanel},
                           [this] { ShowLoadingScreenFor(record::kGameOffline); }));
+}
+
+void Launcher::OpenTournamentScreen(engine::GameObject& card) {
+  if (const auto* tournament = card.GetComponent<TournamentButton>())
+    record::Set(engine::Prefs(), record::kTournamentAmount, tournament->EntryFee());
 }
 
 void Launcher::PlayerSelectorOffline(int val) {

@@ -98,6 +98,8 @@ class Launcher : public engine::Component, public CoinDisplay {
   // Shows the loading screen and switches to `scene` when its bar is full.
   void ShowLoadingScreenFor(std::string_view scene);
 
+  // Records the entry fee of the tournament card on `card` as the chosen tournament's figure.
+  void OpenTournamentScreen(engine::GameObject& card);
   void PlayerSelectorOffline(int val);
   void PlayerSelectorComputer();
   void OnlinePlaybtnpressed();

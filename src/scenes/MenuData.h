@@ -69,23 +69,22 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 7> kComingPanels = {{
+inline constexpr std::array<ComingPanel, 5> kComingPanels = {{
     {"shoppanel", "ShopButton", "Shop", "Shop", "The shop is on its way.", ComingKind::kScreen},
     {"SpinWheelPanel", "SpinButton", "Spin", "Spin Wheel", "The spin wheel is on its way.",
      ComingKind::kPopUp},
     {"FortuneWheelPanel", "FortuneButton", "Fortune", "Fortune Wheel",
      "The fortune wheel is on its way.", ComingKind::kPopUp},
-    {"UserProfilePanel", "ProfileButton", "Profile", "Profile", "Your profile is on its way.",
-     ComingKind::kPopUp},
     {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
      ComingKind::kPopUp},
     {"settingpanel", "SettingsButton", "Settings", "Settings", "The settings are on their way.",
      ComingKind::kScreen},
-    {"TournamentSelectionPanel", "TournamentButton", "Cups", "Tournaments",
-     "Tournaments are on their way.", ComingKind::kScreen},
 }};
 
-// Small buttons along the bottom of the home panel, four to a row.
+// Small buttons along the bottom of the home panel, four to a row, in this order.
+inline constexpr std::array<std::string_view, 9> kSmallButtons = {
+    "ShopButton",     "SpinButton",       "FortuneButton",   "ProfileButton", "MusicButton",
+    "SettingsButton", "TournamentButton", "FreeCoinsButton", "LogoutButton"};
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;
