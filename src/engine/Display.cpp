@@ -40,6 +40,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::End;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     default:
       return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "economy/MatchEntry.h"
+#include "economy/UserProfile.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -65,6 +66,7 @@ void Launcher::OnEnable() {
 
 void Launcher::Start() {
   audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>(true);
+  userprofile = engine::Engine::Get().scenes.FindObjectOfType<UserProfile>(true);
   welcomescreen = engine::Engine::Get().scenes.FindObjectOfType<WelcomeScreen>(true);
   platform::Vibration::Get().SetShakeTarget(gameObject());
   if (splashscreen) {
@@ -127,6 +129,7 @@ void Launcher::ShowGems() {
 }
 
 void Launcher::UpdateCoins() {
+  if (userprofile) userprofile->updateProfileValues();
   RepairNegativeCoins();
   ShowCoins();
   ShowGems();

@@ -21,6 +21,7 @@
 #include "record/Wallet.h"
 
 class ShowNHidePanel;
+class UserProfile;
 class SplashLogo;
 class WelcomeScreen;
 
@@ -32,6 +33,7 @@ class Launcher : public engine::Component, public CoinDisplay {
 
   // Companions, found when the scene starts.
   AudioManager* audiomanager = nullptr;
+  UserProfile* userprofile = nullptr;
   WelcomeScreen* welcomescreen = nullptr;
 
   engine::Label* PlayerCoins = nullptr;

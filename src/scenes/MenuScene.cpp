@@ -17,6 +17,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuTournamentPanels.h"
 #include "scenes/SceneKit.h"
 
@@ -230,6 +231,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddFreeCoins(canvas, home, hub, sounds);
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
+  AddProfilePanels(canvas, home, hub, SmallButtonAt("ProfileButton"));
   AddTournamentPanels(canvas, home, hub, SmallButtonAt("TournamentButton"),
                       options.tournamentNumberAddress);
   AddModePanels(canvas, hub, sounds);
