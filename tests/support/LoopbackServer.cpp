@@ -24,6 +24,8 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
   if (state_->port <= 0) throw std::runtime_error("no loopback port to listen on");
   // The socket listens from the bind on, so a request made before the loop runs waits for it.
   state_->listener = std::thread([this] { state_->server.listen_after_bind(); });
+  // A stop() before the loop runs would be lost and the loop would never end.
+  while (!state_->server.is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
