@@ -21,6 +21,8 @@ target_include_directories(tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
 
 if(PAWNVALE_TESTS)
   find_package(GTest CONFIG REQUIRED)
+  # Debian builds cpp-httplib as a library; its header alone does not link.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(PAWNVALE_BENCH)
   find_package(benchmark CONFIG REQUIRED)

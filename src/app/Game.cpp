@@ -148,7 +148,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   scenes::RegisterGameScenes(
       engine.scenes,
       {.sessionObject = {.startingSession = std::move(session), .adConfig = std::move(ads)},
-       .allSeatsComputer = options.allSeatsComputer});
+       .allSeatsComputer = options.allSeatsComputer,
+       .tournamentNumberAddress = options.tournamentAddress});
   if (!engine.scenes.IsRegistered(options.startScene)) {
     return {nullptr, fmt::format("--start-scene: there is no scene \"{}\"", options.startScene)};
   }
@@ -213,7 +214,6 @@ int Game::Run() {
     script = std::move(loaded.runner);
   }
   const bool virtualTime = display_->headless() || options_.fast || script != nullptr;
-  engine::InstallTerminationHandler();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double elapsed = 0;

@@ -42,6 +42,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "advert settings, e.g. primary.rewarded=nofill,secondary.interstitial=nofill,"
                  "rewarded.seconds=2,primary.rewarded=fail");
   cli.add_option("--safe-area", o.safeArea, "screen insets left,top,right,bottom in canvas units");
+  cli.add_option("--tournament-address", o.tournamentAddress,
+                 "http(s) address the tournament number is downloaded from");
   cli.add_flag("--all-seats-computer", o.allSeatsComputer,
                "the computer's move priority plays every seat of a match");
   cli.add_flag("--run-until-match-end", o.runUntilMatchEnd,

@@ -26,6 +26,7 @@ struct GameOptions {
   std::string session;
   std::string ads;       // advert settings, e.g. "primary.rewarded=nofill,rewarded.seconds=2"
   std::string safeArea;  // "left,top,right,bottom" in canvas units
+  std::string tournamentAddress;
   bool allSeatsComputer = false;
   bool runUntilMatchEnd = false;
 };

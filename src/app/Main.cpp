@@ -6,6 +6,7 @@
 #include "app/GameOptions.h"
 #include "art/ArtRegistry.h"
 #include "art/ArtSheet.h"
+#include "engine/Display.h"
 
 namespace app {
 
@@ -30,6 +31,8 @@ int Main(int argc, char** argv) {
   }
   const GameOptions& options = *parsed.options;
   if (options.artSheet) return WriteArtSheet(*options.artSheet);
+  // Before the window opens, so a SIGTERM during start-up still ends the run as interrupted.
+  engine::InstallTerminationHandler();
   auto boot = Game::Boot(options);
   if (!boot.game) {
     fmt::print(stderr, "pawnvale: {}\n", boot.error);

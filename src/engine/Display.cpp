@@ -40,6 +40,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::End;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     default:
       return std::nullopt;
   }
@@ -69,6 +73,8 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
     // The software renderer under X11 would otherwise load GL for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  // SDL would turn SIGTERM and SIGINT into a quit event, which reads as a clean close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return {nullptr, fmt::format("could not start the video system: {}", SDL_GetError())};
   }

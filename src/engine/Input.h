@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Up, Down };
 
 struct PointerDown {
   Vec2 position;

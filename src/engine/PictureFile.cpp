@@ -74,6 +74,16 @@ SurfaceHandle Decode(const std::vector<std::byte>& bytes, PictureFormat format) 
   return SurfaceHandle(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+// libjpeg pads a file cut short with grey and calls it decoded; a whole file ends with the
+// end-of-image marker (a few bytes of trailing padding are allowed).
+bool JpegEndsWhole(const std::vector<std::byte>& bytes) {
+  constexpr size_t kTrailingSlack = 64;
+  const size_t from = bytes.size() > kTrailingSlack ? bytes.size() - kTrailingSlack : 0;
+  for (size_t at = bytes.size(); at-- > from + 1;)
+    if (bytes[at - 1] == std::byte{0xff} && bytes[at] == std::byte{0xd9}) return true;
+  return false;
+}
+
 Bitmap FromArgbSurface(const SDL_Surface& argb) {
   Bitmap bitmap(argb.w, argb.h);
   for (int y = 0; y < argb.h; ++y) {
@@ -98,6 +108,10 @@ std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
                  file.string(), kMaxPictureSide, kMaxPictureSide);
     return std::nullopt;
   }
+  if (size->format == PictureFormat::kJpeg && !JpegEndsWhole(read.bytes)) {
+    spdlog::warn("picture {} refused: the JPEG data is cut short", file.string());
+    return std::nullopt;
+  }
   const SurfaceHandle argb = Decode(read.bytes, size->format);
   if (!argb || static_cast<uint32_t>(argb->w) > kMaxPictureSide ||
       static_cast<uint32_t>(argb->h) > kMaxPictureSide) {
@@ -105,6 +119,18 @@ std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
     return std::nullopt;
   }
   return FromArgbSurface(*argb);
+}
+
+bool WriteJpeg(const Bitmap& picture, const std::filesystem::path& file) {
+  constexpr int kQuality = 90;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+      picture.width * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), kQuality) != 0) {
+    spdlog::warn("picture {} not written: {}", file.string(), IMG_GetError());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

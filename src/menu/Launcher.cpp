@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "economy/MatchEntry.h"
+#include "economy/UserProfile.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -12,6 +13,7 @@
 #include "menu/Connectivity.h"
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
+#include "menu/TournamentButton.h"
 #include "menu/WelcomeScreen.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
@@ -64,6 +66,7 @@ void Launcher::OnEnable() {
 
 void Launcher::Start() {
   audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>(true);
+  userprofile = engine::Engine::Get().scenes.FindObjectOfType<UserProfile>(true);
   welcomescreen = engine::Engine::Get().scenes.FindObjectOfType<WelcomeScreen>(true);
   dailyrewards = engine::Engine::Get().scenes.FindObjectOfType<platform::DailyRewards>(true);
   platform::Vibration::Get().SetShakeTarget(gameObject());
@@ -127,6 +130,7 @@ void Launcher::ShowGems() {
 }
 
 void Launcher::UpdateCoins() {
+  if (userprofile) userprofile->updateProfileValues();
   RepairNegativeCoins();
   ShowCoins();
   ShowGems();
@@ -291,6 +295,11 @@ engine::Routine Launcher::HandOver(std::vector<engine::GameObject*> hide,
 void Launcher::StartMatchAfterWait(engine::GameObject* selector) {
   StartCoroutine(HandOver({selector, FishPanel, Modeselectpanel},
                           [this] { ShowLoadingScreenFor(record::kGameOffline); }));
+}
+
+void Launcher::OpenTournamentScreen(engine::GameObject& card) {
+  if (const auto* tournament = card.GetComponent<TournamentButton>())
+    record::Set(engine::Prefs(), record::kTournamentAmount, tournament->EntryFee());
 }
 
 void Launcher::PlayerSelectorOffline(int val) {

@@ -22,6 +22,7 @@
 #include "record/Wallet.h"
 
 class ShowNHidePanel;
+class UserProfile;
 class SplashLogo;
 class WelcomeScreen;
 
@@ -33,6 +34,7 @@ class Launcher : public engine::Component, public CoinDisplay {
 
   // Companions, found when the scene starts.
   AudioManager* audiomanager = nullptr;
+  UserProfile* userprofile = nullptr;
   WelcomeScreen* welcomescreen = nullptr;
   platform::DailyRewards* dailyrewards = nullptr;
 
@@ -102,6 +104,8 @@ class Launcher : public engine::Component, public CoinDisplay {
   // Shows the loading screen and switches to `scene` when its bar is full.
   void ShowLoadingScreenFor(std::string_view scene);
 
+  // Records the entry fee of the tournament card on `card` as the chosen tournament's figure.
+  void OpenTournamentScreen(engine::GameObject& card);
   void PlayerSelectorOffline(int val);
   void PlayerSelectorComputer();
   void OnlinePlaybtnpressed();

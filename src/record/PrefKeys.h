@@ -105,6 +105,8 @@ inline constexpr IntKey kOthertotalmoneyrand{"Othertotalmoneyrand", 0};
 inline constexpr IntKey kOthercurrentmoneyrand{"Othercurrentmoneyrand", 0};
 inline constexpr IntKey kTournamentAmount{"TournamentAmount", 0};
 inline constexpr StringKey kFromServer{"FromServer", ""};
+// Where the tournament number is downloaded from; empty: no download.
+inline constexpr StringKey kTournamentNumberAddress{"TournamentNumberAddress", ""};
 inline constexpr IntKey kWelcomeScreenShowed{"WelcomeScreenShowed", 0};
 inline constexpr IntKey kReviewindex{"reviewindex", 0};
 inline constexpr IntKey kReviewdone{"Reviewdone", 0};

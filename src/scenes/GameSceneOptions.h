@@ -2,6 +2,8 @@
 // seats its players.
 #pragma once
 
+#include <string>
+
 #include "economy/AdsManager.h"
 
 namespace scenes {
@@ -10,6 +12,8 @@ struct GameSceneOptions {
   AdsManager::Options sessionObject;
   // The computer's move priority plays every seat (development and end-to-end runs).
   bool allSeatsComputer = false;
+  // Where the tournament number is downloaded from; empty: the address in the player record.
+  std::string tournamentNumberAddress;
 };
 
 }  // namespace scenes

@@ -69,18 +69,17 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 4> kComingPanels = {{
-    {"UserProfilePanel", "ProfileButton", "Profile", "Profile", "Your profile is on its way.",
-     ComingKind::kPopUp},
+inline constexpr std::array<ComingPanel, 2> kComingPanels = {{
     {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
      ComingKind::kPopUp},
     {"settingpanel", "SettingsButton", "Settings", "Settings", "The settings are on their way.",
      ComingKind::kScreen},
-    {"TournamentSelectionPanel", "TournamentButton", "Cups", "Tournaments",
-     "Tournaments are on their way.", ComingKind::kScreen},
 }};
 
-// Small buttons along the bottom of the home panel, four to a row; the shop's comes first.
+// Small buttons along the bottom of the home panel, four to a row, in this order.
+inline constexpr std::array<std::string_view, 10> kSmallButtons = {
+    "ShopButton",  "SpinButton",     "FortuneButton",    "DailyButton",     "ProfileButton",
+    "MusicButton", "SettingsButton", "TournamentButton", "FreeCoinsButton", "LogoutButton"};
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;

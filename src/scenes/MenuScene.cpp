@@ -1,5 +1,7 @@
 #include "scenes/MenuScene.h"
 
+#include <algorithm>
+
 #include "art/Palette.h"
 #include "economy/AdsControl.h"
 #include "engine/AudioSource.h"
@@ -15,7 +17,9 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuShopPanels.h"
+#include "scenes/MenuTournamentPanels.h"
 #include "scenes/MenuWheelPanels.h"
 #include "scenes/SceneKit.h"
 
@@ -93,7 +97,9 @@ void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
   offline.gameObject().SetActive(false);
 }
 
-engine::Vec2 SmallButtonAt(int index) {
+engine::Vec2 SmallButtonAt(std::string_view button) {
+  const auto found = std::find(kSmallButtons.begin(), kSmallButtons.end(), button);
+  const int index = static_cast<int>(found - kSmallButtons.begin());
   const int column = index % 4;
   const int row = index / 4;
   return {(static_cast<float>(column) - 1.5f) * kSmallButtonGap,
@@ -101,7 +107,6 @@ engine::Vec2 SmallButtonAt(int index) {
 }
 
 void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
-  int index = 1;
   for (const ComingPanel& coming : kComingPanels) {
     engine::GameObject& panel =
         AddCardPanel(canvas, std::string(coming.panel), coming.title, {900, 900});
@@ -112,13 +117,12 @@ void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launc
       AddBackHomeButton(panel, hub, {0, -300});
     }
     AddSmallButton(home, std::string(coming.button), std::string(coming.caption),
-                   SmallButtonAt(index++), kSmallButtonSize, [&panel, &hub, kind = coming.kind] {
+                   SmallButtonAt(coming.button), kSmallButtonSize,
+                   [&panel, &hub, kind = coming.kind] {
                      if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
                      panel.SetActive(true);
                    });
     if (coming.panel == "settingpanel") hub.settingpanel = &panel;
-    if (coming.panel == "TournamentSelectionPanel") hub.TournamentSelectionPanel = &panel;
-    if (coming.panel == "UserProfilePanel") hub.UserProfilePanel = &panel;
     if (coming.panel == "MusicPanel") hub.MusicPanel = &panel;
   }
 }
@@ -134,8 +138,7 @@ void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launch
   AddSmallButton(panel, "LogoutNoButton", "Stay", {180, -180}, {320, 120},
                  [&slide] { slide.Close(); });
   hub.LogoutPanel = &panel;
-  AddSmallButton(home, "LogoutButton", "Log out",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 2), kSmallButtonSize,
+  AddSmallButton(home, "LogoutButton", "Log out", SmallButtonAt("LogoutButton"), kSmallButtonSize,
                  [&panel] { panel.SetActive(true); });
 }
 
@@ -154,9 +157,8 @@ void AddFreeCoins(engine::GameObject& canvas, engine::GameObject& home, Launcher
   auto& adverts = canvas.AddComponent<AdsControl>();
   adverts.launcher = &hub;
   adverts.audiomanger = &sounds;
-  AddSmallButton(home, "FreeCoinsButton", "Free coins",
-                 SmallButtonAt(static_cast<int>(kComingPanels.size()) + 1), kSmallButtonSize,
-                 [&adverts] { adverts.ShowRewarded(); });
+  AddSmallButton(home, "FreeCoinsButton", "Free coins", SmallButtonAt("FreeCoinsButton"),
+                 kSmallButtonSize, [&adverts] { adverts.ShowRewarded(); });
 }
 
 void AddLoginPanels(engine::GameObject& canvas, Launcher& hub) {
@@ -220,10 +222,11 @@ void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
 void AddShop(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
              AudioManager& sounds) {
   engine::GameObject& shop = AddShopPanels(canvas, hub, sounds);
-  AddSmallButton(home, "ShopButton", "Shop", SmallButtonAt(0), kSmallButtonSize, [&hub, &shop] {
-    hub.Modeselectpanel->SetActive(false);
-    shop.SetActive(true);
-  });
+  AddSmallButton(home, "ShopButton", "Shop", SmallButtonAt("ShopButton"), kSmallButtonSize,
+                 [&hub, &shop] {
+                   hub.Modeselectpanel->SetActive(false);
+                   shop.SetActive(true);
+                 });
 }
 
 }  // namespace
@@ -239,8 +242,10 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddFreeCoins(canvas, home, hub, sounds);
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
-  AddWheelPanels(canvas, home, hub, sounds, static_cast<int>(kComingPanels.size()) + 3,
-                 SmallButtonAt);
+  AddWheelPanels(canvas, home, hub, sounds, SmallButtonAt);
+  AddProfilePanels(canvas, home, hub, SmallButtonAt("ProfileButton"));
+  AddTournamentPanels(canvas, home, hub, SmallButtonAt("TournamentButton"),
+                      options.tournamentNumberAddress);
   AddModePanels(canvas, hub, sounds);
   AddShop(canvas, home, hub, sounds);
   AddLoginPanels(canvas, hub);

@@ -283,17 +283,17 @@ void AddSpinIcon(engine::GameObject& button) {
 }  // namespace
 
 void AddWheelPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
-                    AudioManager& sounds, int firstSlot, engine::Vec2 (*slotAt)(int)) {
+                    AudioManager& sounds, engine::Vec2 (*slotAt)(std::string_view)) {
   engine::GameObject& spinPanel = AddSpinWheelPanel(canvas, hub);
   engine::GameObject& fortunePanel = AddFortuneWheelPanel(canvas, hub, sounds);
   AddDailyRewards(canvas, hub);
   engine::Button& spinButton =
-      AddSmallButton(home, "SpinButton", "Spin", slotAt(firstSlot), menudata::kSmallButtonSize,
+      AddSmallButton(home, "SpinButton", "Spin", slotAt("SpinButton"), menudata::kSmallButtonSize,
                      [&spinPanel] { spinPanel.SetActive(true); });
   AddSpinIcon(spinButton.gameObject());
-  AddSmallButton(home, "FortuneButton", "Fortune", slotAt(firstSlot + 1),
+  AddSmallButton(home, "FortuneButton", "Fortune", slotAt("FortuneButton"),
                  menudata::kSmallButtonSize, [&fortunePanel] { fortunePanel.SetActive(true); });
-  AddSmallButton(home, "DailyButton", "Daily", slotAt(firstSlot + 2), menudata::kSmallButtonSize,
+  AddSmallButton(home, "DailyButton", "Daily", slotAt("DailyButton"), menudata::kSmallButtonSize,
                  [&hub] { hub.OpenDailyRewards(); });
 }
 

@@ -2,6 +2,8 @@
 // the home buttons that open them.
 #pragma once
 
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/Geometry.h"
 
@@ -12,6 +14,6 @@ namespace scenes {
 
 // Their three buttons go to the home grid's places from `firstSlot` on, as `slotAt` lays them.
 void AddWheelPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub,
-                    AudioManager& sounds, int firstSlot, engine::Vec2 (*slotAt)(int));
+                    AudioManager& sounds, engine::Vec2 (*slotAt)(std::string_view));
 
 }  // namespace scenes

@@ -200,11 +200,11 @@ TEST_F(ShopHandlerTest, AppliedDiceAndPawnsDressTheNextMatch) {
 TEST_F(ShopHandlerTest, TheCoinLineShowsTheBalanceEachTimeTheShopOpens) {
   BootMenu();
   OpenShop("Themes");
-  EXPECT_EQ(Text("CurrentCoins"), "Current Coins: 5,000");
+  EXPECT_EQ(Text("shoppanel/CurrentCoins"), "Current Coins: 5,000");
   Tap("shoppanel/CloseButton");
   SetCoins(12500);
   OpenShop("Themes");
-  EXPECT_EQ(Text("CurrentCoins"), "Current Coins: 12,500");
+  EXPECT_EQ(Text("shoppanel/CurrentCoins"), "Current Coins: 12,500");
 }
 
 TEST_F(ShopHandlerTest, TheBackKeyLeavesTheShopWithItsOpenPreview) {
