@@ -53,6 +53,14 @@ std::filesystem::path UserDir(std::string_view xdgName) {
   return {};
 }
 
+// The folder the XDG rules default to when the user's settings name none: "PICTURES" is
+// ~/Pictures, "MUSIC" ~/Music.
+std::filesystem::path DefaultUserDir(std::string_view xdgName) {
+  std::string name = Lower(std::string(xdgName));
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return Home() / name;
+}
+
 bool IsHidden(const std::filesystem::path& path) {
   return path.filename().string().starts_with('.');
 }
@@ -74,6 +82,8 @@ std::filesystem::path FileBrowser::StartFolder(std::string_view xdgName) {
   std::error_code error;
   const std::filesystem::path user = UserDir(xdgName);
   if (!user.empty() && std::filesystem::is_directory(user, error)) return user;
+  const std::filesystem::path fallback = DefaultUserDir(xdgName);
+  if (std::filesystem::is_directory(fallback, error)) return fallback;
   return Home();
 }
 
