@@ -102,7 +102,7 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   auto store = engine::PreferenceStore::Open(game->dataDir_);
   if (!store.store) return {nullptr, store.error};
 
-  auto display = engine::Display::Open({options.headless});
+  auto display = engine::Display::Open({.headless = options.headless, .renderer = options.renderer});
   if (!display.display) return {nullptr, display.error};
   game->display_ = std::move(display.display);
 
@@ -114,7 +114,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   engine.AddService(std::make_unique<engine::Input>());
   engine.AddService(std::make_unique<engine::EventSystem>(engine));
   engine.AddService(std::make_unique<engine::TweenManager>());
-  engine.AddService(std::make_unique<engine::Audio>());
+  // The first frame does not wait for the sound device.
+  engine.AddService(std::make_unique<engine::Audio>(engine::Audio::Opening::InBackground));
   engine.AddService(std::make_unique<engine::Application>(appOptions));
   game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
 
