@@ -102,7 +102,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   auto store = engine::PreferenceStore::Open(game->dataDir_);
   if (!store.store) return {nullptr, store.error};
 
-  auto display = engine::Display::Open({.headless = options.headless, .renderer = options.renderer});
+  auto display =
+      engine::Display::Open({.headless = options.headless, .renderer = options.renderer});
   if (!display.display) return {nullptr, display.error};
   game->display_ = std::move(display.display);
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/RendererChoice.h"
+
 namespace app {
 
 struct GameOptions {
@@ -25,6 +27,7 @@ struct GameOptions {
   std::string safeArea;  // "left,top,right,bottom" in canvas units
   bool allSeatsComputer = false;
   bool runUntilMatchEnd = false;
+  engine::RendererChoice renderer = engine::RendererChoice::Auto;
 };
 
 struct ParsedCommandLine {

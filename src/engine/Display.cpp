@@ -85,10 +85,7 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!display->window_)
       return {nullptr, fmt::format("could not open a window: {}", SDL_GetError())};
-    display->renderer_ = SDL_CreateRenderer(display->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!display->renderer_)
-      display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    display->renderer_ = CreateWindowRenderer(display->window_, options.renderer);
   }
   if (!display->renderer_)
     return {nullptr, fmt::format("could not create a renderer: {}", SDL_GetError())};

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Geometry.h"
+#include "engine/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,6 +24,8 @@ struct DisplayOptions {
   int width = 540;
   int height = 960;
   std::string title = "Pawnvale";
+  RendererChoice renderer =
+      RendererChoice::Auto;  // for a window; headless always draws in software
 };
 
 class Display {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the first frame is drawn, xdotool clicks reach
 # buttons, the window's screenshot is not blank, closing the window ends the program cleanly,
-# and so does SIGTERM.
+# and so does SIGTERM. Xvfb has no direct rendering, so the automatic choice draws in software
+# and never loads OpenGL; asked for, the accelerated renderer still comes up.
 #   smoke.sh GAME CLOSE-WINDOW
 set -euo pipefail
 game=$1
@@ -9,6 +10,8 @@ close_window=$2
 source "$(dirname "$0")/xvfb.sh"
 
 start_game --start-scene GameOffline --session playercount=2
+log_has 'renderer: software' || fail "the automatic choice did not pick the software renderer"
+grep -q libGL "/proc/$game_pid/maps" && fail "the software renderer loaded OpenGL"
 wait_for 20 log_has 'scene "GameOffline" is active' || fail "the match scene never started"
 sleep 0.8
 shot_not_blank match
@@ -21,7 +24,9 @@ wait_for 10 log_has 'scene "Splash" is active' || fail "the clicks on the pause 
 "$close_window" "$window"
 stop_expecting_clean_exit
 
-start_game
+rm "$work/data/pawnvale.log"
+start_game --renderer accelerated
+log_has 'renderer: opengl' || fail "--renderer accelerated did not draw with OpenGL"
 kill -TERM "$game_pid"
 stop_expecting_clean_exit
 echo "smoke: passed"
