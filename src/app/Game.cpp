@@ -142,10 +142,16 @@ bool Game::Step(double dt) {
   const bool open = display_->PumpEvents(engine::CurrentInput(), [this](float x, float y) {
     return renderer_->CanvasFromWindow(x, y);
   });
+  if (display_->TakeOutputLost()) renderer_->ForgetDrawnFrame();
   engine_->Frame(dt);
   // Headless frames are drawn only when someone looks: the first one and screenshots. A fast
-  // window draws at most at the screen's pace, so virtual time runs ahead of the drawing.
-  if (!firstFrameDrawn_ || (!display_->headless() && DueForDrawing())) DrawFrame();
+  // window draws at most at the screen's pace, so virtual time runs ahead of the drawing. A
+  // window that would show the same frame again is left alone: an idle screen costs no drawing.
+  if (!firstFrameDrawn_) {
+    DrawFrame();
+  } else if (!display_->headless() && DueForDrawing()) {
+    DrawFrameIfChanged();
+  }
   return open;
 }
 
@@ -166,8 +172,14 @@ void Game::DrawFrame() {
   }
 }
 
+void Game::DrawFrameIfChanged() {
+  if (renderer_->RenderIfChanged(engine_->scenes)) display_->Present();
+}
+
 bool Game::Screenshot(const std::filesystem::path& file) {
   renderer_->Render(engine_->scenes);
+  // What was drawn for the picture is not what the window shows.
+  renderer_->ForgetDrawnFrame();
   return renderer_->Screenshot(file);
 }
 

@@ -49,6 +49,19 @@ SDL_Keycode KeyCodeOf(std::string_view name) {
   return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
+bool LosesOutput(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One wheel notch scrolls this many canvas units.
 constexpr float kWheelStep = 120;
 
@@ -143,6 +156,7 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
         input.Push(TextTyped{e.text.text});
         break;
       case SDL_WINDOWEVENT:
+        outputLost_ = outputLost_ || LosesOutput(e.window.event);
         PushWindowEvent(e.window.event, input);
         break;
       case SDL_DROPFILE:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Geometry.h"
 #include "engine/RendererChoice.h"
@@ -47,6 +48,9 @@ class Display {
   // Moves pending window events into the input queue. Returns false once the window was closed.
   bool PumpEvents(Input& input, const ToCanvas& toCanvas);
   void Present();
+  // Whether the window lost what was presented (exposed, resized, shown again) since the last
+  // call, so the next frame must be drawn even if it is unchanged.
+  bool TakeOutputLost() { return std::exchange(outputLost_, false); }
   void ToggleFullscreen();
   // Queues a press and release of the named key as the keyboard would, so it reaches the game
   // through PumpEvents like any key. False for a name that is no key.
@@ -60,6 +64,7 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   // Window coordinates per renderer pixel differ on high-density screens.
   float pixelRatio_ = 1;
+  bool outputLost_ = false;
 };
 
 // A key name as the keyboard layer spells it ("Escape", "Return", "space", "a", "F11").
