@@ -221,7 +221,8 @@ int Game::Run() {
     }
     // At least one frame is drawn, even for --run-for 0.
     if (options_.runFor && elapsed >= *options_.runFor - 1e-9) break;
-    if (!virtualTime) {
+    // A quit asked for in this frame ends the loop at once, not after the rest of the frame.
+    if (!virtualTime && !engine::App().quitRequested()) {
       const auto now = Clock::now();
       dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
       last = now;
