@@ -77,7 +77,12 @@ Audio::Device::~Device() {
 
 Audio::Audio(Opening opening) {
   if (opening == Opening::InBackground) {
-    opening_ = std::async(std::launch::async, OpenDevice);
+    opening_ = std::async(std::launch::async, [] {
+      DeviceState device = OpenDevice();
+      // SDL keeps per-thread data (its error text) that only its own threads give back.
+      SDL_TLSCleanup();
+      return device;
+    });
     return;
   }
   device_.Adopt(OpenDevice());
