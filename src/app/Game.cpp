@@ -127,7 +127,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   auto store = engine::PreferenceStore::Open(game->dataDir_);
   if (!store.store) return {nullptr, store.error};
 
-  auto display = engine::Display::Open({options.headless});
+  auto display =
+      engine::Display::Open({.headless = options.headless, .renderer = options.renderer});
   if (!display.display) return {nullptr, display.error};
   game->display_ = std::move(display.display);
 
@@ -140,7 +141,8 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   engine.AddService(std::make_unique<engine::Input>());
   engine.AddService(std::make_unique<engine::EventSystem>(engine));
   engine.AddService(std::make_unique<engine::TweenManager>());
-  engine.AddService(std::make_unique<engine::Audio>());
+  // The first frame does not wait for the sound device.
+  engine.AddService(std::make_unique<engine::Audio>(engine::Audio::Opening::InBackground));
   engine.AddService(std::make_unique<engine::Application>(appOptions));
   game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
 
@@ -167,11 +169,17 @@ bool Game::Step(double dt) {
   const bool open = display_->PumpEvents(engine::CurrentInput(), [this](float x, float y) {
     return renderer_->CanvasFromWindow(x, y);
   });
+  if (display_->TakeOutputLost()) renderer_->ForgetDrawnFrame();
   engine_->Frame(dt);
   TellOfFailedSaves();
   // Headless frames are drawn only when someone looks: the first one and screenshots. A fast
-  // window draws at most at the screen's pace, so virtual time runs ahead of the drawing.
-  if (!firstFrameDrawn_ || (!display_->headless() && DueForDrawing())) DrawFrame();
+  // window draws at most at the screen's pace, so virtual time runs ahead of the drawing. A
+  // window that would show the same frame again is left alone: an idle screen costs no drawing.
+  if (!firstFrameDrawn_) {
+    DrawFrame();
+  } else if (!display_->headless() && DueForDrawing()) {
+    DrawFrameIfChanged();
+  }
   return open;
 }
 
@@ -198,8 +206,14 @@ void Game::DrawFrame() {
   }
 }
 
+void Game::DrawFrameIfChanged() {
+  if (renderer_->RenderIfChanged(engine_->scenes)) display_->Present();
+}
+
 bool Game::Screenshot(const std::filesystem::path& file) {
   renderer_->Render(engine_->scenes);
+  // What was drawn for the picture is not what the window shows.
+  renderer_->ForgetDrawnFrame();
   return renderer_->Screenshot(file);
 }
 
@@ -240,7 +254,8 @@ int Game::Run() {
     }
     // At least one frame is drawn, even for --run-for 0.
     if (options_.runFor && elapsed >= *options_.runFor - 1e-9) break;
-    if (!virtualTime) {
+    // A quit asked for in this frame ends the loop at once, not after the rest of the frame.
+    if (!virtualTime && !engine::App().quitRequested()) {
       const auto now = Clock::now();
       dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
       last = now;

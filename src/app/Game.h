@@ -41,6 +41,8 @@ class Game {
   bool Step(double dt);
   // Draws the current state to the window (or, headless, to the off-screen surface).
   void DrawFrame();
+  // DrawFrame, unless the frame is the one the window shows already.
+  void DrawFrameIfChanged();
   // Draws the current state and writes it as PNG.
   bool Screenshot(const std::filesystem::path& file);
   // Presses the named key through the window's keyboard path; false for no key name.

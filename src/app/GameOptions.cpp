@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <limits>
+#include <map>
 
 #include "cli/ReadOption.h"
 #include "platform/AdConfig.h"
@@ -48,6 +49,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                "the computer's move priority plays every seat of a match");
   cli.add_flag("--run-until-match-end", o.runUntilMatchEnd,
                "exit once a match has a winner, printing the winner and the number of throws");
+  const std::map<std::string, engine::RendererChoice> renderers{
+      {"auto", engine::RendererChoice::Auto},
+      {"software", engine::RendererChoice::Software},
+      {"accelerated", engine::RendererChoice::Accelerated}};
+  cli.add_option("--renderer", o.renderer,
+                 "how a window draws: auto (OpenGL only on a graphics device), software or "
+                 "accelerated")
+      ->transform(CLI::CheckedTransformer(renderers));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

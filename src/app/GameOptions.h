@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/RendererChoice.h"
+
 namespace app {
 
 // Longer than any run or script wait a person means; a day of game time.
@@ -29,6 +31,7 @@ struct GameOptions {
   std::string tournamentAddress;
   bool allSeatsComputer = false;
   bool runUntilMatchEnd = false;
+  engine::RendererChoice renderer = engine::RendererChoice::Auto;
 };
 
 struct ParsedCommandLine {

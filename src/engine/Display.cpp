@@ -53,6 +53,19 @@ SDL_Keycode KeyCodeOf(std::string_view name) {
   return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
+bool LosesOutput(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One wheel notch scrolls this many canvas units.
 constexpr float kWheelStep = 120;
 
@@ -89,10 +102,7 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!display->window_)
       return {nullptr, fmt::format("could not open a window: {}", SDL_GetError())};
-    display->renderer_ = SDL_CreateRenderer(display->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!display->renderer_)
-      display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    display->renderer_ = CreateWindowRenderer(display->window_, options.renderer);
   }
   if (!display->renderer_)
     return {nullptr, fmt::format("could not create a renderer: {}", SDL_GetError())};
@@ -150,6 +160,7 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
         input.Push(TextTyped{e.text.text});
         break;
       case SDL_WINDOWEVENT:
+        outputLost_ = outputLost_ || LosesOutput(e.window.event);
         PushWindowEvent(e.window.event, input);
         break;
       case SDL_DROPFILE:

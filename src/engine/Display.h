@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Geometry.h"
+#include "engine/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,6 +25,8 @@ struct DisplayOptions {
   int width = 540;
   int height = 960;
   std::string title = "Pawnvale";
+  RendererChoice renderer =
+      RendererChoice::Auto;  // for a window; headless always draws in software
 };
 
 class Display {
@@ -44,6 +48,9 @@ class Display {
   // Moves pending window events into the input queue. Returns false once the window was closed.
   bool PumpEvents(Input& input, const ToCanvas& toCanvas);
   void Present();
+  // Whether the window lost what was presented (exposed, resized, shown again) since the last
+  // call, so the next frame must be drawn even if it is unchanged.
+  bool TakeOutputLost() { return std::exchange(outputLost_, false); }
   void ToggleFullscreen();
   // Queues a press and release of the named key as the keyboard would, so it reaches the game
   // through PumpEvents like any key. False for a name that is no key.
@@ -57,6 +64,7 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   // Window coordinates per renderer pixel differ on high-density screens.
   float pixelRatio_ = 1;
+  bool outputLost_ = false;
 };
 
 // The SIGTERM or SIGINT that arrived, 0 before one did: the frame loop ends cleanly at the next

@@ -31,6 +31,7 @@ struct Rect {
   bool Contains(Vec2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct Color {
@@ -71,6 +72,7 @@ struct Affine {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
   bool IsAxisAligned() const { return b == 0 && c == 0 && a > 0 && d > 0; }
+  friend bool operator==(const Affine&, const Affine&) = default;
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void OnMixerMusicFinished() { finishedPosted.store(true); }
 
 }  // namespace
 
-MusicStream::MusicStream(bool deviceOpen) : deviceOpen_(deviceOpen) {
+void MusicStream::UseDevice(bool deviceOpen) {
+  deviceOpen_ = deviceOpen;
   if (!deviceOpen_) return;
   finishedPosted.store(false);
   Mix_HookMusicFinished(OnMixerMusicFinished);

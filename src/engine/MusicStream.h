@@ -16,8 +16,10 @@ namespace engine {
 
 class MusicStream {
  public:
+  MusicStream() = default;
   // Without an open device every Play refuses, so callers see the same answer as for a bad file.
-  explicit MusicStream(bool deviceOpen);
+  // Called once the audio device's opening has ended.
+  void UseDevice(bool deviceOpen);
   ~MusicStream();
   MusicStream(const MusicStream&) = delete;
   MusicStream& operator=(const MusicStream&) = delete;
@@ -59,7 +61,7 @@ class MusicStream {
   void Halt();
   void ApplyVolume() const;
 
-  bool deviceOpen_;
+  bool deviceOpen_ = false;
   State state_ = State::Stopped;
   float volume_ = 1;
   bool enabled_ = true;

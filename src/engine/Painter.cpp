@@ -123,7 +123,7 @@ Painter::Cached Painter::Upload(const Bitmap& bitmap, Color tint, const SDL_Rect
   // Bitmaps carry straight alpha, which is what the plain blend mode expects.
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  cached.texture = {texture.get(), bitmap.width, bitmap.height, opaqueCore, tint};
+  cached.texture = {texture.get(), bitmap.width, bitmap.height, opaqueCore, tint, NextSerial()};
   cached.owner = std::move(texture);
   return cached;
 }
@@ -155,21 +155,23 @@ const Painter::Texture* Painter::Tinted(Raster& raster, Color tint) {
   const bool white = SameRgb(tint, {255, 255, 255, 255});
   const Bitmap tinted = white ? Bitmap{} : Multiplied(raster.bitmap, tint);
   const Bitmap& pixels = white ? raster.bitmap : tinted;
-  Cached* entry = nullptr;
-  if (raster.tinted.size() < kMaxTints) {
+  // A tint that changes every frame (a colour animation) keeps rewriting the stalest texture,
+  // unless this frame still draws it.
+  Cached* entry = raster.tinted.empty()
+                      ? nullptr
+                      : &*std::min_element(raster.tinted.begin(), raster.tinted.end(),
+                                           [](const Cached& a, const Cached& b) {
+                                             return a.lastUsed < b.lastUsed;
+                                           });
+  if (raster.tinted.size() < kMaxTints || entry->lastUsed == frame_) {
     raster.tinted.push_back(Upload(pixels, tint, raster.opaqueCore));
     entry = &raster.tinted.back();
+  } else if (entry->owner && SDL_UpdateTexture(entry->owner.get(), nullptr, pixels.pixels.data(),
+                                               pixels.width * 4) == 0) {
+    entry->texture.tint = tint;
+    entry->texture.serial = NextSerial();
   } else {
-    // A tint that changes every frame (a colour animation) keeps rewriting the stalest texture.
-    entry = &*std::min_element(
-        raster.tinted.begin(), raster.tinted.end(),
-        [](const Cached& a, const Cached& b) { return a.lastUsed < b.lastUsed; });
-    if (entry->owner && SDL_UpdateTexture(entry->owner.get(), nullptr, pixels.pixels.data(),
-                                          pixels.width * 4) == 0) {
-      entry->texture.tint = tint;
-    } else {
-      *entry = Upload(pixels, tint, raster.opaqueCore);
-    }
+    *entry = Upload(pixels, tint, raster.opaqueCore);
   }
   // Hardware modulates colour for free: one white texture is all it needs, so the pixels can go.
   if (!software_) raster.bitmap = {};
@@ -197,13 +199,38 @@ const Painter::Texture* Painter::TextTexture(const TextStyle& style) {
 
 void Painter::DrawQuad(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
                        const Rect& drawRect, Color color) {
+  recording_.commands.push_back({.kind = Command::Kind::Quad,
+                                 .texture = texture,
+                                 .textureSerial = texture ? texture->serial : 0,
+                                 .toCanvas = toCanvas,
+                                 .textureRect = textureRect,
+                                 .drawRect = drawRect,
+                                 .color = color});
+}
+
+void Painter::DrawFan(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
+                      std::span<const Vec2> points, Color color) {
+  recording_.commands.push_back({.kind = Command::Kind::Fan,
+                                 .texture = texture,
+                                 .textureSerial = texture ? texture->serial : 0,
+                                 .toCanvas = toCanvas,
+                                 .textureRect = textureRect,
+                                 .drawRect = {},
+                                 .color = color,
+                                 .firstPoint = static_cast<uint32_t>(recording_.points.size()),
+                                 .pointCount = static_cast<uint32_t>(points.size())});
+  recording_.points.insert(recording_.points.end(), points.begin(), points.end());
+}
+
+void Painter::PaintQuad(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
+                        const Rect& drawRect, Color color) {
   if (color.a == 0 || drawRect.width <= 0 || drawRect.height <= 0) return;
   if (!toCanvas.IsAxisAligned()) {
     const Vec2 corners[] = {drawRect.Min(),
                             {drawRect.x + drawRect.width, drawRect.y},
                             drawRect.Max(),
                             {drawRect.x, drawRect.y + drawRect.height}};
-    DrawFan(texture, toCanvas, textureRect, corners, color);
+    PaintFan(texture, toCanvas, textureRect, corners, color);
     return;
   }
   const Vec2 topLeft = PixelFromCanvas(toCanvas.Apply({drawRect.x, drawRect.y + drawRect.height}));
@@ -243,8 +270,8 @@ void Painter::DrawQuad(const Texture* texture, const Affine& toCanvas, const Rec
   SDL_RenderCopyF(renderer_, texture->handle, &src, &dst);
 }
 
-void Painter::DrawFan(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
-                      std::span<const Vec2> points, Color color) {
+void Painter::PaintFan(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
+                       std::span<const Vec2> points, Color color) {
   if (color.a == 0 || points.size() < 3) return;
   PaintCanvasUnder(nullptr);
   const Color modulation = Modulation(texture, color);
@@ -297,21 +324,72 @@ void Painter::BeginFrame(float scale, Vec2 offset, Color canvasColor, Color barC
   scale_ = scale;
   offset_ = offset;
   ++frame_;
-  canvasPixels_ = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
-  canvasColor_ = canvasColor;
-  canvasPending_ = true;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, 255);
-  for (const SDL_Rect& bar : Around(canvasPixels_, width, height)) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-  }
-  SetClip(std::nullopt);
+  recording_.commands.clear();
+  recording_.points.clear();
+  recording_.scale = scale;
+  recording_.offset = offset;
+  recording_.canvasColor = canvasColor;
+  recording_.barColor = barColor;
+  SDL_GetRendererOutputSize(renderer_, &recording_.outputWidth, &recording_.outputHeight);
 }
 
 void Painter::SetClip(const std::optional<Rect>& canvasClip) {
+  recording_.commands.push_back({.kind = Command::Kind::Clip,
+                                 .toCanvas = {},
+                                 .textureRect = {},
+                                 .drawRect = canvasClip.value_or(Rect{}),
+                                 .clipped = canvasClip.has_value(),
+                                 .color = {}});
+}
+
+bool Painter::EndFrame(bool onlyIfChanged) {
+  const bool unchanged = onlyIfChanged && painted_ && *painted_ == recording_;
+  if (!unchanged) {
+    Paint(recording_);
+    // The painted frame's buffers become the next recording's, so a frame allocates nothing.
+    if (!painted_) painted_.emplace();
+    std::swap(*painted_, recording_);
+  }
+  ReleaseStaleTextures();
+  return !unchanged;
+}
+
+void Painter::Paint(const Frame& frame) {
+  PaintBars(frame);
+  for (const Command& command : frame.commands) {
+    switch (command.kind) {
+      case Command::Kind::Clip:
+        ApplyClip(command.clipped ? std::optional(command.drawRect) : std::nullopt);
+        break;
+      case Command::Kind::Quad:
+        PaintQuad(command.texture, command.toCanvas, command.textureRect, command.drawRect,
+                  command.color);
+        break;
+      case Command::Kind::Fan:
+        PaintFan(command.texture, command.toCanvas, command.textureRect,
+                 std::span(frame.points).subspan(command.firstPoint, command.pointCount),
+                 command.color);
+        break;
+    }
+  }
+  PaintCanvasUnder(nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::PaintBars(const Frame& frame) {
+  canvasPixels_ = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  canvasColor_ = frame.canvasColor;
+  canvasPending_ = true;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, frame.barColor.r, frame.barColor.g, frame.barColor.b, 255);
+  for (const SDL_Rect& bar : Around(canvasPixels_, frame.outputWidth, frame.outputHeight)) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
+  ApplyClip(std::nullopt);
+}
+
+void Painter::ApplyClip(const std::optional<Rect>& canvasClip) {
   // Nothing draws outside the canvas, so the bars stay clean.
   clip_ = canvasPixels_;
   clipped_ = canvasClip.has_value();
@@ -338,9 +416,7 @@ void Painter::PaintCanvasUnder(const SDL_FRect* opaqueCover) {
   SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
-void Painter::EndFrame() {
-  PaintCanvasUnder(nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+void Painter::ReleaseStaleTextures() {
   const auto stale = [this](uint64_t lastUsed) { return frame_ - lastUsed > kKeepFrames; };
   std::erase_if(sprites_, [&stale](const auto& entry) { return stale(entry.second.lastUsed); });
   std::erase_if(texts_, [&stale](const auto& entry) { return stale(entry.second.lastUsed); });

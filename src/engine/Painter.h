@@ -1,11 +1,14 @@
 // What graphics draw with: quads and triangle fans on the canvas, plain or textured, mapped to the
 // renderer's pixels, plus the texture caches for pictures and texts. The renderer owns one and
 // hands it to every graphic's Draw. Canvas space is y-up; the painter flips it to pixels.
+// A frame is recorded first and painted at its end, so a frame just like the one painted last
+// (the same drawings of the same texture contents at the same output size) can be skipped.
 #pragma once
 
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -30,6 +33,7 @@ class Painter {
     int height = 0;
     SDL_Rect opaqueCore{};           // a band of fully opaque pixels, the whole texture if opaque
     Color tint{255, 255, 255, 255};  // already multiplied into the pixels
+    uint64_t serial = 0;             // new for every content the texture was given
 
     bool Opaque() const { return opaqueCore.w == width && opaqueCore.h == height; }
   };
@@ -68,14 +72,17 @@ class Painter {
 
   const Stats& stats() const { return stats_; }
 
-  // Frame bracket for the renderer. BeginFrame sets the canvas → pixel mapping and paints the bars
-  // around the canvas; the canvas colour goes down under the first drawing, unless that drawing
-  // covers the whole canvas opaquely (a full-screen background), which saves a pass over every
-  // pixel in software. SetClip limits what follows (canvas space; nullopt for the whole canvas).
-  // EndFrame releases textures left unused.
+  // Frame bracket for the renderer. BeginFrame sets the canvas → pixel mapping and the bars around
+  // the canvas; the canvas colour goes down under the first drawing, unless that drawing covers
+  // the whole canvas opaquely (a full-screen background), which saves a pass over every pixel in
+  // software. SetClip limits what follows (canvas space; nullopt for the whole canvas).
+  // EndFrame paints the frame, unless `onlyIfChanged` and it is the frame painted last; it
+  // returns whether it painted, and releases textures left unused.
   void BeginFrame(float scale, Vec2 offset, Color canvasColor, Color barColor);
   void SetClip(const std::optional<Rect>& canvasClip);
-  void EndFrame();
+  bool EndFrame(bool onlyIfChanged);
+  // The output lost what was painted (a window exposed anew): the next frame paints.
+  void ForgetPaintedFrame() { painted_.reset(); }
 
  private:
   struct SpriteKey {
@@ -97,12 +104,48 @@ class Painter {
   };
   // A picture at one pixel size: its pixels (kept while tints are baked) and its textures, one
   // per tint in use.
+  // A deque, so a texture handed out stays put while the frame asks for more tints.
   struct Raster {
     Bitmap bitmap;
     SDL_Rect opaqueCore{};
-    std::vector<Cached> tinted;
+    std::deque<Cached> tinted;
     uint64_t lastUsed = 0;
   };
+  struct Command {
+    enum class Kind : uint8_t { Clip, Quad, Fan };
+    Kind kind = Kind::Quad;
+    const Texture* texture = nullptr;
+    uint64_t textureSerial = 0;  // tells contents apart where an address could come back
+    Affine toCanvas;
+    Rect textureRect;
+    Rect drawRect;  // a clip's rectangle for Kind::Clip
+    bool clipped = false;
+    Color color;
+    uint32_t firstPoint = 0;
+    uint32_t pointCount = 0;
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+  struct Frame {
+    float scale = 1;
+    Vec2 offset;
+    Color canvasColor;
+    Color barColor;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    std::vector<Command> commands;
+    std::vector<Vec2> points;  // the fans' points, in order
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+
+  void Paint(const Frame& frame);
+  void PaintBars(const Frame& frame);
+  void ApplyClip(const std::optional<Rect>& canvasClip);
+  void PaintQuad(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
+                 const Rect& drawRect, Color color);
+  void PaintFan(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
+                std::span<const Vec2> points, Color color);
+  void ReleaseStaleTextures();
+  uint64_t NextSerial() { return ++lastSerial_; }
 
   SDL_Rect PixelRect(const Rect& canvasRect) const;
   // Paints the canvas colour if nothing has been drawn yet, unless `opaqueCover` (the pixels an
@@ -130,6 +173,10 @@ class Painter {
   Color canvasColor_;
   bool canvasPending_ = false;
   uint64_t frame_ = 0;
+  uint64_t lastSerial_ = 0;
+  Frame recording_;
+  // The frame painted last, while the output still shows it.
+  std::optional<Frame> painted_;
   Stats stats_;
   std::unordered_map<SpriteKey, Raster, SpriteKeyHash> sprites_;
   std::unordered_map<TextStyle, Cached, TextStyleHash> texts_;

@@ -36,7 +36,11 @@ Vec2 Renderer::WindowFromCanvas(Vec2 canvas) const {
   return {m.offset.x + canvas.x * m.scale, m.offset.y + (kCanvasHeight - canvas.y) * m.scale};
 }
 
-void Renderer::Render(const SceneManager& scenes) {
+void Renderer::Render(const SceneManager& scenes) { DrawFrame(scenes, false); }
+
+bool Renderer::RenderIfChanged(const SceneManager& scenes) { return DrawFrame(scenes, true); }
+
+bool Renderer::DrawFrame(const SceneManager& scenes, bool onlyIfChanged) {
   const Mapping m = CurrentMapping();
   painter_.BeginFrame(m.scale, m.offset, kCanvasColor, kLetterboxColor);
   drawList_.Build(scenes);
@@ -52,7 +56,7 @@ void Renderer::Render(const SceneManager& scenes) {
     }
     item.graphic->Draw(painter_, item.toCanvas, item.localRect, item.alpha);
   }
-  painter_.EndFrame();
+  return painter_.EndFrame(onlyIfChanged);
 }
 
 Bitmap Renderer::ReadPixels() const {

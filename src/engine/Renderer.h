@@ -27,6 +27,13 @@ class Renderer {
   // Clears the output and draws every active graphic of the loaded scenes. Call SDL_RenderPresent
   // after.
   void Render(const SceneManager& scenes);
+  // Render, unless the frame would be the very one drawn last (nothing moved, changed colour,
+  // text, picture or fill, at the same output size): then the output is left alone and there is
+  // nothing to present. Returns whether it drew.
+  bool RenderIfChanged(const SceneManager& scenes);
+  // The output no longer shows the frame drawn last (an exposed window, a frame read back and
+  // never presented): the next RenderIfChanged draws.
+  void ForgetDrawnFrame() { painter_.ForgetPaintedFrame(); }
 
   // Output pixel (the window's pixels, origin top-left) → canvas point, by the current output size.
   Vec2 CanvasFromWindow(float x, float y) const;
@@ -47,6 +54,8 @@ class Renderer {
     Vec2 offset;  // pixel position of the canvas's top-left corner
   };
   Mapping CurrentMapping() const;
+  // Records the frame in the painter and paints it unless `onlyIfChanged` and it is unchanged.
+  bool DrawFrame(const SceneManager& scenes, bool onlyIfChanged);
 
   SDL_Renderer* renderer_;
   Painter painter_;

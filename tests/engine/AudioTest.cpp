@@ -172,6 +172,85 @@ TEST(AudioDeviceTest, AFailingDriverFallsBackToDummyAndLeavesLaterChoicesToTheEn
       << "the fallback's override is lifted";
 }
 
+// An engine whose audio service opens the device on a worker thread. Nothing touches the mixer
+// until the test puts the opened device to use, so what waits is known exactly.
+class BackgroundAudioTest : public ::testing::Test {
+ protected:
+  BackgroundAudioTest() {
+    RegisterTestSounds();
+    tone = Resources::LoadClip(kTone);
+  }
+
+  ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
+  Engine engine;
+  Audio& audio = engine.AddService(std::make_unique<Audio>(Audio::Opening::InBackground));
+  AudioClipPtr tone;
+};
+
+TEST_F(BackgroundAudioTest, EffectsAskedForWhileOpeningPlayOnceTheDeviceIsInUse) {
+  EXPECT_TRUE(audio.isOpening());
+  EXPECT_FALSE(audio.isOpen());
+  const Audio::Voice kept = audio.PlayClip(tone, true, 0.5f);
+  const Audio::Voice stopped = audio.PlayClip(tone, true, 1);
+  const Audio::Voice quieter = audio.PlayClip(tone, true, 1);
+  audio.Stop(stopped);
+  audio.SetGain(quieter, 0.25f);
+  EXPECT_TRUE(audio.IsPlaying(kept)) << "a waiting sound counts as playing";
+  EXPECT_FALSE(audio.IsPlaying(stopped));
+
+  audio.FinishOpening();
+  EXPECT_FALSE(audio.isOpening());
+  EXPECT_TRUE(audio.isOpen());
+  EXPECT_EQ(audio.driver(), "dummy");
+  EXPECT_THAT(PlayingVolumes(), ::testing::UnorderedElementsAre(64, 32));
+  EXPECT_TRUE(audio.IsPlaying(kept));
+  audio.SetGain(kept, 1);
+  audio.Stop(quieter);
+  EXPECT_THAT(PlayingVolumes(), ElementsAre(MIX_MAX_VOLUME)) << "a waited voice still steers";
+  audio.Stop(kept);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(BackgroundAudioTest, TheOldestWaitingEffectGivesWayWhenAChannelsWorthAreWaiting) {
+  std::vector<Audio::Voice> voices;
+  for (int i = 0; i <= Audio::kMixChannels; ++i) voices.push_back(audio.PlayClip(tone, true, 1));
+  EXPECT_FALSE(audio.IsPlaying(voices.front()));
+  EXPECT_TRUE(audio.IsPlaying(voices.back()));
+  audio.FinishOpening();
+  EXPECT_EQ(Mix_Playing(-1), Audio::kMixChannels);
+  EXPECT_FALSE(audio.IsPlaying(voices.front()));
+  EXPECT_TRUE(audio.IsPlaying(voices[1]));
+}
+
+TEST_F(BackgroundAudioTest, SoundOffDropsTheWaitingEffects) {
+  const Audio::Voice dropped = audio.PlayClip(tone, true, 1);
+  audio.SetSoundEnabled(false);
+  EXPECT_FALSE(audio.IsPlaying(dropped));
+  EXPECT_EQ(audio.PlayClip(tone, true, 1).ticket, 0u);
+  audio.SetSoundEnabled(true);
+  audio.FinishOpening();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(BackgroundAudioTest, AFrameAfterTheOpeningEndsPutsTheDeviceToUse) {
+  engine.scenes.Register("Quiet", [](Scene&) {});
+  engine.scenes.LoadScene("Quiet");
+  const Audio::Voice voice = audio.PlayClip(tone, true, 1);
+  // The worker needs a moment on the dummy driver; every frame looks whether it is done.
+  while (audio.isOpening()) engine.Frame(0.016);
+  EXPECT_TRUE(audio.isOpen());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio.Stop(voice);
+}
+
+TEST(AudioDeviceTest, ClosingWhileStillOpeningHandsTheAudioSubsystemBack) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const Uint32 audioBefore = SDL_WasInit(SDL_INIT_AUDIO);
+  { Audio audio(Audio::Opening::InBackground); }
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer is closed";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), audioBefore);
+}
+
 TEST_F(AudioTest, PlayStartsAChannelAndEveryWayOfStoppingEndsIt) {
   const std::vector<std::pair<const char*, std::function<void(AudioSource&)>>> stoppers = {
       {"Stop", [](AudioSource& s) { s.Stop(); }},
@@ -386,7 +465,8 @@ class MixCounter {
 };
 
 // The one test that waits for the audio thread: the disk driver mixes in real time, so it waits
-// (at most 2 s, about 50 ms in practice) until two whole buffers were mixed after the sound began.
+// (at most 2 s, about 30 ms in practice) until ten whole buffers (the disk driver's are short)
+// were mixed after the sound began.
 TEST(AudioMixTest, ALoudClipReachesTheMixedOutputAndAMutedOneLeavesItSilent) {
   for (const bool muted : {false, true}) {
     SCOPED_TRACE(muted ? "muted" : "loud");
@@ -414,7 +494,7 @@ TEST(AudioMixTest, ALoudClipReachesTheMixedOutputAndAMutedOneLeavesItSilent) {
       ASSERT_NE(source, nullptr);
       source->Play();
       ASSERT_TRUE(source->isPlaying());
-      EXPECT_TRUE(mixed.WaitFor(mixed.count() + 2, std::chrono::seconds(2)));
+      EXPECT_TRUE(mixed.WaitFor(mixed.count() + 10, std::chrono::seconds(2)));
       Mix_SetPostMix(nullptr, nullptr);
     }
     const std::string bytes = testsupport::ReadFile(output);

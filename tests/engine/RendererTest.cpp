@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "HeadlessUi.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ClipRect.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "support/NamedCase.h"
@@ -219,6 +222,80 @@ TEST(RendererTest, ScreenshotWritesTheFrameAsPng) {
   SDL_FreeSurface(argb);
   std::filesystem::remove(path);
   EXPECT_FALSE(ui.renderer.Screenshot("/nonexistent-dir/x.png"));
+}
+
+TEST(RendererTest, AFrameLikeTheOneDrawnLastIsSkippedAndEveryChangeOfLookDrawsAgain) {
+  HeadlessUi ui;
+  auto picture = [](uint32_t argb) {
+    return std::make_shared<Sprite>("test", Vec2{10, 10},
+                                    [argb](int w, int h) { return Bitmap(w, h, argb); });
+  };
+  Fill(ui.Box("Background", {0, 0, 1080, 1920}), kBlue);
+  GameObject& panel = ui.Box("Panel", {100, 100, 400, 300});
+  auto& image = panel.AddComponent<Image>(picture(0xff00ff00));
+  image.fillMethod = FillMethod::Radial360;
+  GameObject& viewport = ui.Box("Viewport", {100, 800, 600, 400});
+  viewport.AddComponent<ClipRect>();
+  GameObject& content = ui.Box("Content", {0, 0, 600, 800}, &viewport);
+  auto& text = ui.Box("Text", {0, 0, 600, 100}, &content).AddComponent<Label>("Hello");
+  auto& group = viewport.AddComponent<CanvasGroup>();
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"colour", [&] { image.color = kRed; }},
+      {"state tint", [&] { image.stateTint = Color::Rgb(0x808080); }},
+      {"position", [&] { panel.rect().anchoredPosition.x += 1; }},
+      {"scale",
+       [&] {
+         panel.rect().localScale = {0.9f, 0.9f};
+       }},
+      {"rotation", [&] { panel.rect().localRotation = 10; }},
+      {"size", [&] { panel.rect().sizeDelta.y += 20; }},
+      {"fill", [&] { image.fillAmount = 0.5f; }},
+      {"picture", [&] { image.sprite = picture(0xffffff00); }},
+      {"text", [&] { text.text = "Hello again"; }},
+      {"text colour", [&] { text.color = kGreen; }},
+      {"scroll under a clip", [&] { content.rect().anchoredPosition.y += 30; }},
+      {"clip", [&] { viewport.rect().sizeDelta.x -= 50; }},
+      {"fade", [&] { group.alpha = 0.5f; }},
+      {"hidden", [&] { panel.SetActive(false); }},
+      {"shown", [&] { panel.SetActive(true); }},
+      {"output lost", [&] { ui.renderer.ForgetDrawnFrame(); }},
+  };
+  ui.engine.Frame(1.0 / 60);
+  EXPECT_TRUE(ui.renderer.RenderIfChanged(ui.engine.scenes)) << "the first frame";
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    ui.engine.Frame(1.0 / 60);
+    EXPECT_FALSE(ui.renderer.RenderIfChanged(ui.engine.scenes)) << "nothing changed";
+    change.make();
+    ui.engine.Frame(1.0 / 60);
+    EXPECT_TRUE(ui.renderer.RenderIfChanged(ui.engine.scenes));
+  }
+  const Bitmap shown = ui.renderer.ReadPixels();
+  ui.engine.Frame(1.0 / 60);
+  EXPECT_FALSE(ui.renderer.RenderIfChanged(ui.engine.scenes));
+  EXPECT_EQ(ui.renderer.ReadPixels().pixels, shown.pixels) << "a skipped frame leaves the output";
+}
+
+TEST(RendererTest, OnePictureInMoreTintsThanTheCacheKeepsDrawsEachInItsOwnColour) {
+  HeadlessUi ui;
+  auto white = std::make_shared<Sprite>("test", Vec2{10, 10},
+                                        [](int w, int h) { return Bitmap(w, h, 0xffffffff); });
+  const Color tints[] = {
+      kRed, kGreen, kBlue, Color::Rgb(0xffff00), Color::Rgb(0x00ffff), Color::Rgb(0xff00ff)};
+  for (int i = 0; i < 6; ++i) {
+    GameObject& object = ui.Box("Pawn" + std::to_string(i), {100.0f + 150 * i, 100, 100, 100});
+    object.AddComponent<Image>(white).color = tints[i];
+  }
+  ui.Frame();
+  const Bitmap frame = ui.renderer.ReadPixels();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(ui.PixelAt(frame, {150.0f + 150 * i, 150}), tints[i]) << "pawn " << i;
+  }
 }
 
 }  // namespace
