@@ -5,6 +5,9 @@
 // seat's pawns, and trying its pawns in order is taking the lowest bit of that set.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "match/rules/MatchState.h"
 #include "match/rules/PawnMove.h"
 
@@ -23,48 +26,49 @@ struct Destinations {
   SeatBits safe = 0;
 };
 
-inline Destinations Classify(const MatchState& state, int seat, int steps, SeatBits pawns) {
+inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
   Destinations found;
   for (; pawns != 0; pawns &= pawns - 1) {
     const int pawn = std::countr_zero(pawns);
     const SeatBits bit = 1u << pawn;
-    const int square = Board::Square(seat, state.TotalStepsCount[PawnIndexNum(seat, pawn)] + steps);
-    const bool safe = Board::ProtectedPlace(square);
-    if (!safe && state.pawnsOnIt[square] == 1 && (state.occupants[square] & SeatMask(seat)) == 0)
+    const int index = state.TotalStepsCount[turn.PawnIndex(pawn)] + turn.steps;
+    if (Board::ProtectedIndex(index)) {
+      found.safe |= bit;
+      continue;
+    }
+    const int square = Board::Square(turn.seat, index);
+    if (state.pawnsOnIt[square] == 1 && turn.Own(state.occupants[square]) == 0)
       found.capture |= bit;
-    if (Board::EndPoint(square)) found.end |= bit;
-    if (safe) found.safe |= bit;
+    if (index == kEndIndex) found.end |= bit;
   }
   return found;
 }
 
 // The first pawn with the highest count, yard pawns counting with the count they keep.
-inline int FrontMost(const MatchState& state, int seat) {
+inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
   int front = 0;
   for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
-    if (state.TotalStepsCount[PawnIndexNum(seat, pawn)] >
-        state.TotalStepsCount[PawnIndexNum(seat, front)])
+    if (state.TotalStepsCount[turn.PawnIndex(pawn)] > state.TotalStepsCount[turn.PawnIndex(front)])
       front = pawn;
   return front;
 }
 
-// Pawns whose count another pawn of the seat shares.
-inline SeatBits SharedCounts(const MatchState& state, int seat) {
-  SeatBits shared = 0;
-  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
-    for (int other = pawn + 1; other < kPawnsPerSeat; ++other)
-      if (state.TotalStepsCount[PawnIndexNum(seat, pawn)] ==
-          state.TotalStepsCount[PawnIndexNum(seat, other)])
-        shared |= 1u << pawn | 1u << other;
-  return shared;
+// Pawns whose count another pawn of the seat shares: the counts compared with themselves turned
+// by one, two and three bytes meet every other pawn's count in each pawn's byte. Counts are
+// below 0x40, so a byte of the difference is zero exactly when adding 0x7f leaves its top clear.
+inline SeatBits SharedCounts(const MatchState& state, const SeatTurn& turn) {
+  const uint32_t counts = state.SeatCounts(turn.seat);
+  constexpr uint32_t kBelowTop = 0x7f * kEveryByte;
+  uint32_t equal = 0;
+  for (const int bits : {8, 16, 24}) equal |= ~((counts ^ std::rotr(counts, bits)) + kBelowTop);
+  return ByteFlags(equal);
 }
 
 class Decision {
  public:
   Decision(const MatchState& state, const SeatTurn& turn)
       : state_(state),
-        seat_(turn.seat),
-        steps_(turn.steps),
+        turn_(turn),
         movable_(PlayablePawns(state, turn)),
         blocked_(turn.blocked),
         inYard_(turn.inYard),
@@ -76,10 +80,10 @@ class Decision {
     // such pawn, whichever rule reaches it first, it is the one.
     if (kPawnCount[movable_] == 1) return std::countr_zero(movable_);
     if (inYard_ == kWholeSeat && tried_ != 0) return Lowest(tried_);
-    const Destinations destinations = Classify(state_, seat_, steps_, tried_);
+    const Destinations destinations = Classify(state_, turn_, tried_);
     if (const SeatBits capture = tried_ & destinations.capture) return Lowest(capture);
     if (const SeatBits end = tried_ & destinations.end) return Lowest(end);
-    if (steps_ == 6)
+    if (turn_.steps == 6)
       if (const int leaving = LeavingYard(); leaving != kNoPawn) return leaving;
     if (const SeatBits safe = tried_ & destinations.safe) return Lowest(safe);
     if (const int front = FrontMostOrShared(); front != kNoPawn) return front;
@@ -101,9 +105,9 @@ class Decision {
   // pawn blocked, the later pawns on the board that are not.
   int FrontMostOrShared() const {
     if (blocked_ == kWholeSeat) return kNoPawn;
-    const int shared = Lowest(tried_ & SharedCounts(state_, seat_));
+    const int shared = Lowest(tried_ & SharedCounts(state_, turn_));
     if (blocked_ == 0) {
-      const int front = FrontMost(state_, seat_);
+      const int front = FrontMost(state_, turn_);
       return (movable_ >> front & 1) != 0 ? front : shared;
     }
     const int onBoard = Lowest(tried_ & ~inYard_);
@@ -112,8 +116,7 @@ class Decision {
   }
 
   const MatchState& state_;
-  const int seat_;
-  const int steps_;
+  const SeatTurn turn_;
   const SeatBits movable_;
   const SeatBits blocked_;
   const SeatBits inYard_;

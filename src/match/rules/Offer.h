@@ -29,42 +29,42 @@ namespace detail {
 inline constexpr int kSix = 6;
 inline constexpr int kForfeitingSix = 3;
 
-inline void Highlight(MatchState& state, int seat, SeatBits pawns) {
-  state.highlightedBits |= ToPawns(pawns, seat);
+inline void Highlight(MatchState& state, const SeatTurn& turn, SeatBits pawns) {
+  state.highlightedBits |= turn.Pawns(pawns);
 }
 
 // A blocked pawn loses its marker and may not move; every other pawn of the seat may.
-inline void Refresh(MatchState& state, int seat, SeatBits blocked) {
-  const PawnBits seatMask = SeatMask(seat);
-  state.highlightedBits &= static_cast<PawnBits>(~ToPawns(blocked, seat));
+inline void Refresh(MatchState& state, const SeatTurn& turn, SeatBits blocked) {
+  state.highlightedBits &= static_cast<PawnBits>(~turn.Pawns(blocked));
   state.canmoveBits =
-      static_cast<PawnBits>((state.canmoveBits & ~seatMask) | ToPawns(~blocked, seat));
+      static_cast<PawnBits>((state.canmoveBits & ~turn.Pawns(kWholeSeat)) | turn.Pawns(~blocked));
 }
 
 // Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
 // earlier throw would let a tap play a pawn the offer refused.
-inline void StartTurnPass(MatchState& state, int seat, OfferResult& result, OfferOutcome outcome) {
+inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferResult& result,
+                          OfferOutcome outcome) {
   state.phase = Phase::kTurnPassPending;
   result.outcome = outcome;
-  const auto keep = static_cast<PawnBits>(~SeatMask(seat));
+  const auto keep = static_cast<PawnBits>(~turn.Pawns(kWholeSeat));
   state.highlightedBits &= keep;
   state.canmoveBits &= keep;
 }
 
 inline OfferResult OfferSix(MatchState& state, const SeatTurn& turn) {
   OfferResult result;
-  Highlight(state, turn.seat, kWholeSeat);
+  Highlight(state, turn, kWholeSeat);
   int& sixes = state.SixCount(turn.seat);
   if (++sixes >= kForfeitingSix) {
-    StartTurnPass(state, turn.seat, result, OfferOutcome::kForfeit);
+    StartTurnPass(state, turn, result, OfferOutcome::kForfeit);
     sixes = 0;
     return result;
   }
   if (turn.blocked == kWholeSeat) {
-    StartTurnPass(state, turn.seat, result, OfferOutcome::kPassTurn);
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
     return result;
   }
-  Refresh(state, turn.seat, turn.blocked);
+  Refresh(state, turn, turn.blocked);
   result.handOver = true;
   return result;
 }
@@ -75,15 +75,15 @@ inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
   const SeatBits onBoard = ~turn.inYard & kWholeSeat;
   SeatBits blocked = turn.blocked;
   const SeatBits playable = onBoard & ~blocked;
-  Highlight(state, seat, onBoard);
+  Highlight(state, turn, onBoard);
 
   if (turn.inYard == kWholeSeat) {
-    StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
     // Seat 1 goes on, so that its six count is cleared below.
     if (seat != 1) return result;
   }
   if (playable == 0 && blocked != 0) {
-    StartTurnPass(state, seat, result, OfferOutcome::kPassTurn);
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
     return result;
   }
   if (kPawnCount[onBoard] == 1 && playable == onBoard) {
@@ -94,7 +94,7 @@ inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
     }
   }
   state.SixCount(seat) = 0;
-  Refresh(state, seat, blocked);
+  Refresh(state, turn, blocked);
   result.handOver = true;
   return result;
 }
@@ -115,7 +115,7 @@ inline OfferResult HightlightPawn(MatchState& state) {
 // Seats outside 1..4 change nothing.
 inline void offpawnifcantmove(MatchState& state, int val) {
   if (val < 1 || val > kSeats) return;
-  detail::Refresh(state, val, BlockedPawns(state, val, state.steps));
+  detail::Refresh(state, SeatTurn::Of(state, val), BlockedPawns(state, val, state.steps));
 }
 
 }  // namespace rules

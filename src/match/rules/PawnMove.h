@@ -36,32 +36,43 @@ inline int ReturnPathIndex(const MatchState& state, int pawnIndexNum) {
   return state.TotalStepsCount[pawnIndexNum] + state.steps;
 }
 
+inline constexpr uint32_t kEveryByte = 0x01010101u;
+
+// Pawn n from the top bit of byte n.
+constexpr SeatBits ByteFlags(uint32_t bytes) {
+  const uint32_t tops = bytes >> 7 & kEveryByte;
+  // Gathers the four byte flags into bits 21..24 without any two products overlapping.
+  return (tops * 0x00204081u) >> 21 & kWholeSeat;
+}
+
 // The seat's pawns whose destination with `steps` would lie past their end square. Counts are
 // at most 56 and a throw at most 6, so each count plus 71 sets the top bit of its own byte exactly
 // when it passes 56, and no byte carries into the next.
 inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
   const uint32_t counts = state.SeatCounts(seat);
-  constexpr uint32_t kEveryByte = 0x01010101u;
   constexpr uint32_t kPastEnd = 0x80 - (kEndIndex + 1);
-  const uint32_t tops =
-      ((counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte) >> 7) & kEveryByte;
-  // Gathers the four byte flags into bits 21..24 without any two products overlapping.
-  return (tops * 0x00204081u) >> 21 & kWholeSeat;
+  return ByteFlags(counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte);
 }
 
 // The seat to act with the current throw as the offer, the priority and the move read it. Nothing
 // they do changes it before a pawn moves, so a loop that plays a throw works it out once.
 struct SeatTurn {
   int seat = 1;
+  int shift = 0;  // SeatShift(seat)
   int steps = 0;
   SeatBits inYard = 0;
   SeatBits blocked = 0;  // BlockedPawns with `steps`
 
   static SeatTurn Of(const MatchState& state, int seat) {
-    return {seat, state.steps, OfSeat(state.ishomeBits, seat),
+    const int shift = SeatShift(seat);
+    return {seat, shift, state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
             BlockedPawns(state, seat, state.steps)};
   }
-  int PawnIndex(int pawn) const { return SeatShift(seat) + pawn; }
+  int PawnIndex(int pawn) const { return shift + pawn; }
+  SeatBits Own(PawnBits bits) const { return (bits >> shift) & kWholeSeat; }
+  PawnBits Pawns(SeatBits pawns) const {
+    return static_cast<PawnBits>((pawns & kWholeSeat) << shift);
+  }
 };
 
 // The seat's pawns that can be played: the seat is to act, a throw is waiting for a move, the
@@ -71,8 +82,8 @@ inline SeatBits PlayablePawns(const MatchState& state, const SeatTurn& turn) {
   if (state.phase != Phase::kAwaitMove || turn.seat != state.PlayerTurnNum || turn.steps < 1)
     return 0;
   const SeatBits leaving = turn.steps == 6 ? turn.inYard : 0;
-  const SeatBits walking = ~turn.inYard & OfSeat(state.canmoveBits, turn.seat) & ~turn.blocked;
-  return OfSeat(state.highlightedBits, turn.seat) & (leaving | walking) & kWholeSeat;
+  const SeatBits walking = ~turn.inYard & turn.Own(state.canmoveBits) & ~turn.blocked;
+  return turn.Own(state.highlightedBits) & (leaving | walking) & kWholeSeat;
 }
 inline SeatBits PlayablePawns(const MatchState& state, int seat) {
   return PlayablePawns(state, SeatTurn::Of(state, seat));
