@@ -104,7 +104,7 @@ struct MatchState {
   bool SeatInPlay(int seat) const { return SeatInPlay(TotalPlayers, seat); }
   // The seat that follows `seat` in turn order: 1 → 3 → 1, 1 → 2 → 3 → 1 or 1 → 2 → 3 → 4 → 1.
   static int NextSeat(int TotalPlayers, int seat) {
-    return detail::kNextSeat[TotalPlayers][seat % kSeats];
+    return detail::kNextSeat[TotalPlayers][static_cast<unsigned>(seat) % kSeats];
   }
 
   PawnRecord Pawn(int pawnIndexNum) const;
