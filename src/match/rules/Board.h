@@ -63,6 +63,20 @@ constexpr std::array<bool, kSquares> BuildEndPoints() {
   return end;
 }
 
+// Every seat enters the ring a whole number of safe-square spacings after the one before, so one
+// mask of path indexes serves all their paths; the build fails if a board breaks that.
+constexpr uint64_t BuildProtectedIndexes() {
+  const auto paths = BuildPaths();
+  const auto safe = BuildProtected();
+  uint64_t indexes = 0;
+  for (int index = 0; index < kPathLength; ++index)
+    if (safe[paths[0][index]]) indexes |= uint64_t{1} << index;
+  for (const Path& path : paths)
+    for (int index = 0; index < kPathLength; ++index)
+      if (safe[path[index]] != ((indexes >> index & 1) != 0)) throw "seats differ in safe indexes";
+  return indexes;
+}
+
 }  // namespace detail
 
 class Board {
@@ -73,6 +87,8 @@ class Board {
   static constexpr bool ProtectedPlace(int square) { return kProtected[square]; }
   // The end square of one seat.
   static constexpr bool EndPoint(int square) { return kEndPoints[square]; }
+  // Whether index `index` of a path is a safe square; the same for every seat's path.
+  static constexpr bool ProtectedIndex(int index) { return (kProtectedIndexes >> index & 1) != 0; }
   // Where the square is drawn: column and row on the 15 × 15 grid, row 0 at the top.
   static Cell Position(int square);
   // Where a pawn (0..3) of a seat stands in its yard.
@@ -85,6 +101,7 @@ class Board {
   static constexpr auto kPaths = detail::BuildPaths();
   static constexpr auto kProtected = detail::BuildProtected();
   static constexpr auto kEndPoints = detail::BuildEndPoints();
+  static constexpr uint64_t kProtectedIndexes = detail::BuildProtectedIndexes();
 };
 
 }  // namespace rules

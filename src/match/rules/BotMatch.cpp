@@ -53,27 +53,28 @@ class BotMatch {
     record_.signature = MixSignature(record_.signature, kThrowTag | uint64_t(seat) << 8 | value);
 
     KeepForCheck();
-    const OfferResult offer = HightlightPawn(state_);
+    const SeatTurn turn = SeatTurn::Of(state_, seat);
+    const OfferResult offer = HightlightPawn(state_, turn);
     if (offer.move.moved) Observe(offer.move);
-    if (state_.phase == Phase::kAwaitMove) Choose(seat);
+    if (state_.phase == Phase::kAwaitMove) Choose(turn);
     if (state_.phase == Phase::kTurnPassPending) PassTurn(state_);
   }
 
-  void Choose(int seat) {
-    const int pawn = options_.strategies[seat - 1] == Strategy::kRandom
-                         ? RandomPawn(seat)
-                         : ChoosePawnByPriority(state_, seat);
+  void Choose(const SeatTurn& turn) {
+    const int pawn = options_.strategies[turn.seat - 1] == Strategy::kRandom
+                         ? RandomPawn(turn)
+                         : ChoosePawnByPriority(state_, turn);
     if (pawn == kNoPawn) {
       Break("a throw waits for a move that no pawn can make");
       return;
     }
     KeepForCheck();
-    Observe(MakePawnMove(state_, PawnIndexNum(seat, pawn)));
+    Observe(MakePawnMove(state_, turn, pawn));
   }
 
   // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
-  int RandomPawn(int seat) {
-    SeatBits playable = PlayablePawns(state_, seat);
+  int RandomPawn(const SeatTurn& turn) {
+    SeatBits playable = PlayablePawns(state_, turn);
     if (playable == 0) return kNoPawn;
     for (int skip = random_.Range(0, kPawnCount[playable] - 1); skip > 0; --skip)
       playable &= playable - 1;

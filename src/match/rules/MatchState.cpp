@@ -7,27 +7,6 @@ namespace rules {
 
 namespace {
 
-constexpr bool Seated(int players, int seat) {
-  if (seat < 1 || seat > kSeats) return false;
-  if (players == 2) return seat == 1 || seat == 3;
-  return seat <= players;
-}
-
-// kNextSeat[players][seat % 4]: the turn order of every seating, worked out once.
-constexpr auto kNextSeat = [] {
-  std::array<std::array<int8_t, kSeats>, kSeats + 1> next{};
-  for (int players = 2; players <= kSeats; ++players) {
-    for (int seat = 0; seat < kSeats; ++seat) {
-      int after = seat;
-      do {
-        after = after % kSeats + 1;
-      } while (!Seated(players, after));
-      next[players][seat] = static_cast<int8_t>(after);
-    }
-  }
-  return next;
-}();
-
 void SetBit(PawnBits& bits, int pawnIndexNum, bool on) {
   bits = static_cast<PawnBits>(on ? bits | BitOf(pawnIndexNum) : bits & ~BitOf(pawnIndexNum));
 }
@@ -39,12 +18,6 @@ std::optional<MatchState> MatchState::New(int TotalPlayers) {
   MatchState state;
   state.TotalPlayers = TotalPlayers;
   return state;
-}
-
-bool MatchState::SeatInPlay(int TotalPlayers, int seat) { return Seated(TotalPlayers, seat); }
-
-int MatchState::NextSeat(int TotalPlayers, int seat) {
-  return kNextSeat[TotalPlayers][seat % kSeats];
 }
 
 PawnRecord MatchState::Pawn(int pawnIndexNum) const {

@@ -33,6 +33,31 @@ inline constexpr SeatBits kWholeSeat = (1u << kPawnsPerSeat) - 1;
 inline constexpr std::array<uint8_t, kWholeSeat + 1> kPawnCount = {0, 1, 1, 2, 1, 2, 2, 3,
                                                                    1, 2, 2, 3, 2, 3, 3, 4};
 
+namespace detail {
+
+constexpr bool Seated(int players, int seat) {
+  if (seat < 1 || seat > kSeats) return false;
+  if (players == 2) return seat == 1 || seat == 3;
+  return seat <= players;
+}
+
+// kNextSeat[players][seat % 4]: the turn order of every seating, worked out once.
+inline constexpr auto kNextSeat = [] {
+  std::array<std::array<int8_t, kSeats>, kSeats + 1> next{};
+  for (int players = 2; players <= kSeats; ++players) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+      int after = seat;
+      do {
+        after = after % kSeats + 1;
+      } while (!Seated(players, after));
+      next[players][seat] = static_cast<int8_t>(after);
+    }
+  }
+  return next;
+}();
+
+}  // namespace detail
+
 constexpr int SeatShift(int seat) { return (seat - 1) * kPawnsPerSeat; }
 constexpr PawnBits BitOf(int pawnIndexNum) { return static_cast<PawnBits>(1u << pawnIndexNum); }
 constexpr PawnBits SeatMask(int seat) {
@@ -73,10 +98,14 @@ struct MatchState {
   static std::optional<MatchState> New(int TotalPlayers);
 
   // 2 players: seats 1 and 3; 3 players: seats 1, 2 and 3; 4 players: all four.
-  static bool SeatInPlay(int TotalPlayers, int seat);
+  static constexpr bool SeatInPlay(int TotalPlayers, int seat) {
+    return detail::Seated(TotalPlayers, seat);
+  }
   bool SeatInPlay(int seat) const { return SeatInPlay(TotalPlayers, seat); }
   // The seat that follows `seat` in turn order: 1 → 3 → 1, 1 → 2 → 3 → 1 or 1 → 2 → 3 → 4 → 1.
-  static int NextSeat(int TotalPlayers, int seat);
+  static int NextSeat(int TotalPlayers, int seat) {
+    return detail::kNextSeat[TotalPlayers][static_cast<unsigned>(seat) % kSeats];
+  }
 
   PawnRecord Pawn(int pawnIndexNum) const;
   PawnRecord Pawn(int seat, int pawn) const { return Pawn(PawnIndexNum(seat, pawn)); }

@@ -1,8 +1,8 @@
 // The offer after every throw: which pawns of the seat to act may be played, the six count, the
-// automatic move of a lone pawn and the turn pass when nothing can move.
+// automatic move of a lone pawn and the turn pass when nothing can move. One pass on the seat's
+// bits works out which pawns wait in the yard and which are blocked, and every marker and
+// `canmove` of the seat is written at once.
 #pragma once
-
-#include <optional>
 
 #include "match/rules/MatchState.h"
 #include "match/rules/PawnMove.h"
@@ -24,11 +24,98 @@ struct OfferResult {
   bool handOver = false;
 };
 
-// The offer step for the seat in PlayerTurnNum with the throw in `steps`. Call it once per throw.
-OfferResult HightlightPawn(MatchState& state);
+namespace detail {
+
+inline constexpr int kSix = 6;
+inline constexpr int kForfeitingSix = 3;
+
+inline void Highlight(MatchState& state, const SeatTurn& turn, SeatBits pawns) {
+  state.highlightedBits |= turn.Pawns(pawns);
+}
+
+// A blocked pawn loses its marker and may not move; every other pawn of the seat may.
+inline void Refresh(MatchState& state, const SeatTurn& turn, SeatBits blocked) {
+  state.highlightedBits &= static_cast<PawnBits>(~turn.Pawns(blocked));
+  state.canmoveBits =
+      static_cast<PawnBits>((state.canmoveBits & ~turn.Pawns(kWholeSeat)) | turn.Pawns(~blocked));
+}
+
+// Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
+// earlier throw would let a tap play a pawn the offer refused.
+inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferResult& result,
+                          OfferOutcome outcome) {
+  state.phase = Phase::kTurnPassPending;
+  result.outcome = outcome;
+  const auto keep = static_cast<PawnBits>(~turn.Pawns(kWholeSeat));
+  state.highlightedBits &= keep;
+  state.canmoveBits &= keep;
+}
+
+inline OfferResult OfferSix(MatchState& state, const SeatTurn& turn) {
+  OfferResult result;
+  Highlight(state, turn, kWholeSeat);
+  int& sixes = state.SixCount(turn.seat);
+  if (++sixes >= kForfeitingSix) {
+    StartTurnPass(state, turn, result, OfferOutcome::kForfeit);
+    sixes = 0;
+    return result;
+  }
+  if (turn.blocked == kWholeSeat) {
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    return result;
+  }
+  Refresh(state, turn, turn.blocked);
+  result.handOver = true;
+  return result;
+}
+
+inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
+  OfferResult result;
+  const int seat = turn.seat;
+  const SeatBits onBoard = ~turn.inYard & kWholeSeat;
+  SeatBits blocked = turn.blocked;
+  const SeatBits playable = onBoard & ~blocked;
+  Highlight(state, turn, onBoard);
+
+  if (turn.inYard == kWholeSeat) {
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    // Seat 1 goes on, so that its six count is cleared below.
+    if (seat != 1) return result;
+  }
+  if (playable == 0 && blocked != 0) {
+    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    return result;
+  }
+  if (kPawnCount[onBoard] == 1 && playable == onBoard) {
+    result.move = MakePawnMove(state, turn, std::countr_zero(onBoard));
+    if (result.move.moved) {
+      result.outcome = OfferOutcome::kAutoMoved;
+      blocked = 0;  // the throw is used up: nothing is past its end with no steps left
+    }
+  }
+  state.SixCount(seat) = 0;
+  Refresh(state, turn, blocked);
+  result.handOver = true;
+  return result;
+}
+
+}  // namespace detail
+
+// The offer step for the turn's seat, which must be the seat in PlayerTurnNum, with the throw in
+// `steps`. Call it once per throw.
+inline OfferResult HightlightPawn(MatchState& state, const SeatTurn& turn) {
+  return turn.steps == detail::kSix ? detail::OfferSix(state, turn)
+                                    : detail::OfferBelowSix(state, turn);
+}
+inline OfferResult HightlightPawn(MatchState& state) {
+  return HightlightPawn(state, SeatTurn::Of(state, state.PlayerTurnNum));
+}
 
 // The refresh: a blocked pawn of the seat loses its marker and may not move, any other may move.
 // Seats outside 1..4 change nothing.
-void offpawnifcantmove(MatchState& state, int val);
+inline void offpawnifcantmove(MatchState& state, int val) {
+  if (val < 1 || val > kSeats) return;
+  detail::Refresh(state, SeatTurn::Of(state, val), BlockedPawns(state, val, state.steps));
+}
 
 }  // namespace rules

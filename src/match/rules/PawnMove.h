@@ -1,7 +1,9 @@
 // Playing one pawn with the current throw: leaving the yard, the walk, capture, arrival and win.
+// Inline, so that a bot loop drops the parts of the result it never reads.
 #pragma once
 
 #include "match/rules/MatchState.h"
+#include "match/rules/TurnCycle.h"
 
 namespace rules {
 
@@ -34,39 +36,161 @@ inline int ReturnPathIndex(const MatchState& state, int pawnIndexNum) {
   return state.TotalStepsCount[pawnIndexNum] + state.steps;
 }
 
+inline constexpr uint32_t kEveryByte = 0x01010101u;
+
+// Pawn n from the top bit of byte n.
+constexpr SeatBits ByteFlags(uint32_t bytes) {
+  const uint32_t tops = bytes >> 7 & kEveryByte;
+  // Gathers the four byte flags into bits 21..24 without any two products overlapping.
+  return (tops * 0x00204081u) >> 21 & kWholeSeat;
+}
+
 // The seat's pawns whose destination with `steps` would lie past their end square. Counts are
 // at most 56 and a throw at most 6, so each count plus 71 sets the top bit of its own byte exactly
 // when it passes 56, and no byte carries into the next.
 inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
   const uint32_t counts = state.SeatCounts(seat);
-  constexpr uint32_t kEveryByte = 0x01010101u;
   constexpr uint32_t kPastEnd = 0x80 - (kEndIndex + 1);
-  const uint32_t tops =
-      ((counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte) >> 7) & kEveryByte;
-  // Gathers the four byte flags into bits 21..24 without any two products overlapping.
-  return (tops * 0x00204081u) >> 21 & kWholeSeat;
+  return ByteFlags(counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte);
 }
+
+// The seat to act with the current throw as the offer, the priority and the move read it. Nothing
+// they do changes it before a pawn moves, so a loop that plays a throw works it out once.
+struct SeatTurn {
+  int seat = 1;
+  int shift = 0;  // SeatShift(seat)
+  int steps = 0;
+  SeatBits inYard = 0;
+  SeatBits blocked = 0;  // BlockedPawns with `steps`
+
+  static SeatTurn Of(const MatchState& state, int seat) {
+    const int shift = SeatShift(seat);
+    return {seat, shift, state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
+            BlockedPawns(state, seat, state.steps)};
+  }
+  int PawnIndex(int pawn) const { return shift + pawn; }
+  SeatBits Own(PawnBits bits) const { return (bits >> shift) & kWholeSeat; }
+  PawnBits Pawns(SeatBits pawns) const {
+    return static_cast<PawnBits>((pawns & kWholeSeat) << shift);
+  }
+};
 
 // The seat's pawns that can be played: the seat is to act, a throw is waiting for a move, the
 // pawn's highlight marker is shown and either it leaves its yard on a six or, on the board, it
 // may move and its destination is on its path.
+inline SeatBits PlayablePawns(const MatchState& state, const SeatTurn& turn) {
+  if (state.phase != Phase::kAwaitMove || turn.seat != state.PlayerTurnNum || turn.steps < 1)
+    return 0;
+  const SeatBits leaving = turn.steps == 6 ? turn.inYard : 0;
+  const SeatBits walking = ~turn.inYard & turn.Own(state.canmoveBits) & ~turn.blocked;
+  return turn.Own(state.highlightedBits) & (leaving | walking) & kWholeSeat;
+}
 inline SeatBits PlayablePawns(const MatchState& state, int seat) {
-  const int steps = state.steps;
-  if (state.phase != Phase::kAwaitMove || seat != state.PlayerTurnNum || steps < 1) return 0;
-  const SeatBits inYard = OfSeat(state.ishomeBits, seat);
-  const SeatBits leaving = steps == 6 ? inYard : 0;
-  const SeatBits walking =
-      ~inYard & OfSeat(state.canmoveBits, seat) & ~BlockedPawns(state, seat, steps);
-  return OfSeat(state.highlightedBits, seat) & (leaving | walking) & kWholeSeat;
+  return PlayablePawns(state, SeatTurn::Of(state, seat));
 }
 
 inline bool CanMakePawnMove(const MatchState& state, int pawnIndexNum) {
   if (pawnIndexNum < 0 || pawnIndexNum >= kPawns) return false;
   return (PlayablePawns(state, SeatOf(pawnIndexNum)) >> PawnOf(pawnIndexNum) & 1) != 0;
 }
-// Plays the pawn; a pawn that may not move changes nothing and returns moved == false.
-MoveResult MakePawnMove(MatchState& state, int pawnIndexNum);
+
 // Hides the highlight markers of all sixteen pawns.
-void UnHightlight(MatchState& state);
+inline void UnHightlight(MatchState& state) { state.highlightedBits = 0; }
+
+// Case A walks a pawn on the board, case B brings one out of its yard on a six.
+namespace detail {
+
+// The lone pawn on an unsafe square, if it is not of `seat`; -1 when there is none to capture.
+inline int CapturablePawn(const MatchState& state, int square, int seat) {
+  const PawnBits onSquare = state.occupants[square];
+  if (Board::ProtectedPlace(square) || state.pawnsOnIt[square] != 1 ||
+      (onSquare & SeatMask(seat)) != 0)
+    return -1;
+  return std::countr_zero(unsigned{onSquare});
+}
+
+inline void SendToYard(MatchState& state, int square, int victim, MoveResult& result) {
+  state.Leave(square, victim);
+  state.ishomeBits |= BitOf(victim);
+  state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
+  result.victim = victim;
+  result.victimSteps = state.TotalStepsCount[victim];
+  ClearSixCounts(state);
+}
+
+inline MoveResult Begin(const SeatTurn& turn, int pawn, MoveKind kind) {
+  MoveResult result;
+  result.moved = true;
+  result.kind = kind;
+  result.seat = turn.seat;
+  result.pawn = pawn;
+  result.steps = turn.steps;
+  return result;
+}
+
+inline void Finish(MatchState& state, bool passTurn) {
+  UnHightlight(state);
+  state.steps = 0;
+  state.phase = passTurn ? Phase::kTurnPassPending : Phase::kAwaitThrow;
+}
+
+inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn) {
+  const int pawnIndexNum = turn.PawnIndex(pawn);
+  MoveResult result = Begin(turn, pawn, MoveKind::kWalked);
+  result.fromIndex = state.TotalStepsCount[pawnIndexNum];
+  result.toIndex = result.fromIndex + result.steps;
+  result.sixTurnStart = result.steps == 6;
+  result.square = Board::Square(result.seat, result.toIndex);
+  result.pawnsAlready = state.PawnsOn(result.square);
+  state.TotalStepsCount[pawnIndexNum] = static_cast<uint8_t>(result.toIndex);
+
+  bool justkilledOrReachedHome = false;
+  if (Board::EndPoint(result.square)) {
+    result.arrived = true;
+    state.winnerBits |= BitOf(pawnIndexNum);
+    justkilledOrReachedHome = true;
+  }
+  if (const int victim = CapturablePawn(state, result.square, result.seat); victim >= 0) {
+    SendToYard(state, result.square, victim, result);
+    justkilledOrReachedHome = true;
+  }
+  result.passTurn = result.steps != 6 && !justkilledOrReachedHome;
+
+  state.Arrive(result.square, pawnIndexNum);
+  state.Leave(Board::Square(result.seat, result.fromIndex), pawnIndexNum);
+  Finish(state, result.passTurn);
+
+  result.won = result.arrived && state.PawnsOn(result.square) == kPawnsPerSeat;
+  if (result.won) state.winner = result.seat;
+  return result;
+}
+
+inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
+  const int pawnIndexNum = turn.PawnIndex(pawn);
+  MoveResult result = Begin(turn, pawn, MoveKind::kLeftYard);
+  result.square = Board::Square(result.seat, 0);
+  result.pawnsAlready = state.PawnsOn(result.square);
+  state.Arrive(result.square, pawnIndexNum);
+  state.ishomeBits &= static_cast<PawnBits>(~BitOf(pawnIndexNum));
+  state.canmoveBits |= BitOf(pawnIndexNum);
+  state.TotalStepsCount[pawnIndexNum] = 0;
+  Finish(state, false);
+  return result;
+}
+
+}  // namespace detail
+
+// Plays pawn `pawn` (0..3) of the turn's seat; one that may not move changes nothing and returns
+// moved == false.
+inline MoveResult MakePawnMove(MatchState& state, const SeatTurn& turn, int pawn) {
+  if ((PlayablePawns(state, turn) >> pawn & 1) == 0) return {};
+  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard(state, turn, pawn)
+                                        : detail::WalkOnBoard(state, turn, pawn);
+}
+// Plays the pawn; a pawn that may not move changes nothing and returns moved == false.
+inline MoveResult MakePawnMove(MatchState& state, int pawnIndexNum) {
+  if (pawnIndexNum < 0 || pawnIndexNum >= kPawns) return {};
+  return MakePawnMove(state, SeatTurn::Of(state, SeatOf(pawnIndexNum)), PawnOf(pawnIndexNum));
+}
 
 }  // namespace rules
