@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kTitle = "Free coins!";
+// The same video pays coins, unlocks shop items and stickers: the title names none of them.
+constexpr std::string_view kTitle = "Reward video";
 constexpr std::string_view kMessage = "Stay until the countdown ends and the reward is yours.";
 
 constexpr const char* ResultName(RewardedResult result) {
