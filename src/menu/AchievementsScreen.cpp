@@ -33,7 +33,7 @@ engine::Color TintOf(AchievementsScreen::State state) {
 
 void AddBar(engine::GameObject& row, float fill) {
   engine::GameObject& back = row.AddChild("Bar");
-  back.rect().Place({1, 0.5f}, {-30 - kBarWidth / 2, -35}, {kBarWidth, 22});
+  back.rect().Place({1, 0.5f}, {-30, -35}, {kBarWidth, 22});
   back.AddComponent<engine::Image>().color = kBarBack;
   engine::GameObject& bar = back.AddChild("Fill");
   bar.rect().Stretch();

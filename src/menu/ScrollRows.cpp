@@ -30,7 +30,8 @@ bool ScrollRows::Reset(size_t count) {
 engine::GameObject& ScrollRows::AddRow(size_t index, engine::Color tint) {
   const float width = list_->gameObject().rect().sizeDelta.x;
   engine::GameObject& row = list_->content->AddChild("Row" + std::to_string(index));
-  row.rect().Place({0.5f, 1}, {0, -rowHeight_ * (static_cast<float>(index) + 0.5f)},
+  // Place pins the pivot to the anchor: the row's top edge sits at its offset from the top.
+  row.rect().Place({0.5f, 1}, {0, -rowHeight_ * static_cast<float>(index)},
                    {width, rowHeight_ - kRowGap});
   row.AddComponent<engine::Image>().color = tint;
   rows_.push_back(&row);
@@ -39,8 +40,7 @@ engine::GameObject& ScrollRows::AddRow(size_t index, engine::Color tint) {
 
 engine::Label& ScrollRows::AddCell(engine::GameObject& row, const RowCell& cell) const {
   engine::GameObject& object = row.AddChild(cell.name);
-  object.rect().Place({0, 0.5f}, {cell.left + cell.width / 2, cell.y},
-                      {cell.width, rowHeight_ / 2});
+  object.rect().Place({0, 0.5f}, {cell.left, cell.y}, {cell.width, rowHeight_ / 2});
   auto& label = object.AddComponent<engine::Label>(cell.text, cell.fontSize);
   label.raycastTarget = false;
   label.color = kInk;
