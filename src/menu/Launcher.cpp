@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "menu/BackgroundSceneLoad.h"
 #include "menu/Connectivity.h"
+#include "menu/PlayGames.h"
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/TournamentButton.h"
@@ -62,6 +63,7 @@ void Launcher::OnEnable() {
   SetText(PlayerRank, std::to_string(record::Get(engine::Prefs(), record::kRank)));
   ShowGems();
   Invoke("gameStartReset", kResetDelay);
+  if (playgames) playgames->Invoke("SignInPlayGames", PlayGames::kSignInDelay);
 }
 
 void Launcher::Start() {
@@ -134,6 +136,7 @@ void Launcher::UpdateCoins() {
   RepairNegativeCoins();
   ShowCoins();
   ShowGems();
+  if (playgames) playgames->UploadProgress();
 }
 
 bool Launcher::reduceCoins(int coins) {

@@ -21,6 +21,7 @@
 #include "record/Prizes.h"
 #include "record/Wallet.h"
 
+class PlayGames;
 class ShowNHidePanel;
 class UserProfile;
 class SplashLogo;
@@ -37,6 +38,8 @@ class Launcher : public engine::Component, public CoinDisplay {
   UserProfile* userprofile = nullptr;
   WelcomeScreen* welcomescreen = nullptr;
   platform::DailyRewards* dailyrewards = nullptr;
+  // Set in the scene: the activation steps schedule its sign-in, before Start runs.
+  PlayGames* playgames = nullptr;
 
   engine::Label* PlayerCoins = nullptr;
   engine::Label* PlayerGemsMenu = nullptr;

@@ -77,9 +77,10 @@ inline constexpr std::array<ComingPanel, 2> kComingPanels = {{
 }};
 
 // Small buttons along the bottom of the home panel, four to a row, in this order.
-inline constexpr std::array<std::string_view, 10> kSmallButtons = {
-    "ShopButton",  "SpinButton",     "FortuneButton",    "DailyButton",     "ProfileButton",
-    "MusicButton", "SettingsButton", "TournamentButton", "FreeCoinsButton", "LogoutButton"};
+inline constexpr std::array<std::string_view, 12> kSmallButtons = {
+    "ShopButton",      "SpinButton",   "FortuneButton",      "DailyButton",
+    "ProfileButton",   "MusicButton",  "SettingsButton",     "TournamentButton",
+    "FreeCoinsButton", "LogoutButton", "AchievementsButton", "LeaderboardButton"};
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;

@@ -17,6 +17,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuShopPanels.h"
 #include "scenes/MenuTournamentPanels.h"
@@ -248,6 +249,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
                       options.tournamentNumberAddress);
   AddModePanels(canvas, hub, sounds);
   AddShop(canvas, home, hub, sounds);
+  AddPlayServicesPanels(canvas, home, hub, SmallButtonAt);
   AddLoginPanels(canvas, hub);
   AddWelcome(canvas);
   AddLoadingScreen(canvas, hub);
