@@ -227,6 +227,8 @@ void Launcher::PutPicture(const engine::SpritePtr& picture) {
 void Launcher::profileUploaded() {
   SetShown(AvatarPanel, false);
   SetShown(UserProfilePanel, true);
+  // Raised so it shows above the panel it was opened from (the shop's avatar list).
+  if (UserProfilePanel) UserProfilePanel->SetAsLastSibling();
   ChangeAllAvatars();
 }
 

@@ -29,8 +29,13 @@ void AvatarButton::Start() {
   AppliedAvatarNum = record::Get(store, record::kAppliedAvatar);
   const bool owned = record::IsOwned(store, PlayerprefsValue);
   if (owned) HidePriceTag();
-  SetLabel(owned ? "Apply" : "Buy");
+  ShowOwnership();
   if (AppliedAvatarNum == number) SetLabel("Applied");
+}
+
+// An avatar not owned yet keeps saying what a tap does: it is bought, not applied.
+void AvatarButton::ShowOwnership() {
+  SetLabel(record::IsOwned(engine::Prefs(), PlayerprefsValue) ? "Apply" : "Buy");
 }
 
 void AvatarButton::BuyAvatar() {
@@ -60,7 +65,7 @@ void AvatarButton::ApplyAvatar() {
   AppliedAvatarNum = record::Get(store, record::kAppliedAvatar);
   if (launcher_ && launcher_->AvatarContentPanel) {
     for (const auto& avatar : launcher_->AvatarContentPanel->Children())
-      if (auto* other = avatar->GetComponent<AvatarButton>()) other->SetLabel("Apply");
+      if (auto* other = avatar->GetComponent<AvatarButton>()) other->ShowOwnership();
   }
   SetLabel("Applied");
   // The gallery picture wins over an avatar, so applying one removes it.

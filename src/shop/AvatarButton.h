@@ -34,6 +34,7 @@ class AvatarButton : public engine::Component {
   void Start() override;
 
  private:
+  void ShowOwnership();
   void SetLabel(std::string text);
   void HidePriceTag();
   record::Wallet& PlayerWallet();

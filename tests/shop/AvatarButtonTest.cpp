@@ -76,8 +76,12 @@ TEST_F(AvatarButtonTest, ApplyingAnOwnedAvatarDeletesTheGalleryPictureAndOpensTh
   EXPECT_EQ(Text("Toast"), "Avatar Applied!");
   EXPECT_EQ(Text(Avatar(0) + "/Button/ButtonText"), "Applied");
   EXPECT_EQ(Text(Avatar(1) + "/Button/ButtonText"), "Apply");
+  EXPECT_EQ(Text(Avatar(2) + "/Button/ButtonText"), "Buy") << "an avatar not owned is still bought";
   EXPECT_FALSE(std::filesystem::exists(record::GalleryPicturePath()));
   EXPECT_TRUE(IsActive("UserProfilePanel"));
+  EXPECT_GT(driver_->Find("UserProfilePanel").object->SiblingIndex(),
+            driver_->Find("shoppanel").object->SiblingIndex())
+      << "the profile opens above the shop, not hidden behind it";
   Advance(3);
   EXPECT_EQ(SpriteOf("Header/ProfilePic"), "Avatars/0");
 }
