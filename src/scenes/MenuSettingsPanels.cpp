@@ -32,8 +32,8 @@ constexpr std::array<SwitchRow, 4> kSwitches = {{
     {"NotificationSwitch", "Notifications", &SettingHandler::Notification,
      &SettingHandler::ToggleNotification},
 }};
-constexpr float kFirstSwitchY = 220;
-constexpr float kSwitchGap = 160;
+constexpr float kFirstSwitchY = 230;
+constexpr float kSwitchGap = 150;
 constexpr engine::Vec2 kSwitchSize{200, 100};
 
 void AddSwitch(engine::GameObject& panel, SettingHandler& settings, const SwitchRow& row, float y) {
