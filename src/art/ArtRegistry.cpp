@@ -70,6 +70,8 @@ constexpr FixedPicture kFixedPictures[] = {
     {"ui/ring", {256, 256}, DrawRing},
     {"ui/white", {64, 64}, DrawWhite},
     {"ui/bar", {400, 48}, DrawBar},
+    {"ui/switch-on", {200, 100}, DrawSwitchOn},
+    {"ui/switch-off", {200, 100}, DrawSwitchOff},
     {"ui/logo", {kLogoWidth, kLogoHeight}, DrawLogo},
     {"Profile_images/user", {256, 256}, DrawUserPicture},
     {"match/highlight", {160, 160}, DrawHighlight},
@@ -96,6 +98,7 @@ constexpr FixedSound kFixedSounds[] = {
     {"sounds/capture", MakeCaptureSound}, {"sounds/arrive", MakeArriveSound},
     {"sounds/win", MakeWinSound},         {"sounds/click", MakeClickSound},
     {"sounds/coins", MakeCoinsSound},     {"sounds/turn", MakeTurnSound},
+    {"sounds/menu-music", MakeMenuMusic},
 };
 
 // Serves exactly `path`, so other layers can own neighbouring paths ("Profile_images/3") without

@@ -183,4 +183,32 @@ engine::AudioClip MakeCoinsSound() {
   return sound.Finish("sounds/coins", 0.6);
 }
 
+engine::AudioClip MakeMenuMusic() {
+  // A bright pentatonic tune over a soft bass, eight beats at 120 per minute: it loops seamlessly
+  // because every note has died away before the bar ends.
+  constexpr double kBeat = 0.5;
+  const std::array melody = {523.25, 659.25, 783.99, 659.25, 587.33, 783.99, 880.0, 783.99};
+  const std::array bass = {130.81, 130.81, 196.0, 196.0, 174.61, 174.61, 196.0, 196.0};
+  SoundBuilder sound(kBeat * static_cast<double>(melody.size()));
+  for (size_t beat = 0; beat < melody.size(); ++beat) {
+    const double start = kBeat * static_cast<double>(beat);
+    sound.Add(Tone{.start = start,
+                   .length = kBeat * 0.9,
+                   .startHz = melody[beat],
+                   .endHz = melody[beat],
+                   .amplitude = 0.5,
+                   .attack = 0.01,
+                   .decay = 0.18,
+                   .partials = kBell});
+    sound.Add(Tone{.start = start,
+                   .length = kBeat * 0.95,
+                   .startHz = bass[beat],
+                   .endHz = bass[beat],
+                   .amplitude = 0.35,
+                   .attack = 0.02,
+                   .decay = 0.3});
+  }
+  return sound.Finish("sounds/menu-music", 0.5);
+}
+
 }  // namespace art

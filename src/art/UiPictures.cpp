@@ -55,6 +55,26 @@ void DrawRing(cairo_t* cr, double width, double height) {
   cairo_stroke(cr);
 }
 
+namespace {
+
+void DrawSwitch(cairo_t* cr, double width, double height, bool on) {
+  const double knob = height * 0.4;
+  RoundedRect(cr, {0, 0, width, height}, height / 2);
+  OutlinedFill(cr, on ? palette::kGreen : Mix(palette::kWhite, palette::kInk, 0.45),
+               palette::kWhite, height * 0.06);
+  const double x = on ? width - height / 2 : height / 2;
+  Circle(cr, x, height / 2, knob);
+  FillWith(cr, palette::kWhite);
+}
+
+}  // namespace
+
+void DrawSwitchOn(cairo_t* cr, double width, double height) { DrawSwitch(cr, width, height, true); }
+
+void DrawSwitchOff(cairo_t* cr, double width, double height) {
+  DrawSwitch(cr, width, height, false);
+}
+
 void DrawWhite(cairo_t* cr, double width, double height) {
   cairo_rectangle(cr, 0, 0, width, height);
   FillWith(cr, palette::kWhite);

@@ -18,6 +18,9 @@ void DrawRing(cairo_t* cr, double width, double height);
 void DrawWhite(cairo_t* cr, double width, double height);
 void DrawBar(cairo_t* cr, double width, double height);
 void DrawUserPicture(cairo_t* cr, double width, double height);
+// A settings switch: a green track with its knob right when on, a grey one with it left when off.
+void DrawSwitchOn(cairo_t* cr, double width, double height);
+void DrawSwitchOff(cairo_t* cr, double width, double height);
 
 // The round frame every player picture shares: a top-to-bottom gradient, whatever `inside` draws
 // clipped to the disc, and a white border.

@@ -2,10 +2,10 @@
 #include "economy/AdsControl.h"
 
 #include "economy/AdsManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
 #include "platform/Toast.h"
-#include "platform/Vibration.h"
 #include "record/PrefKeys.h"
 
 namespace {
@@ -56,10 +56,7 @@ void AdsControl::ShowRewarded() {
   });
 }
 
-void AdsControl::Vibratepopup() {
-  if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
-    platform::Vibration::Get().Vibrate();
-}
+void AdsControl::Vibratepopup() { effects::TapVibration(); }
 
 void AdsControl::PayFreeCoins() {
   PlayerWallet().Pay({.coins = kFreeCoins, .totalCoins = kFreeCoins});

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "platform/Toast.h"
-#include "platform/Vibration.h"
 #include "record/PrefKeys.h"
 
 void PlayerNameInputField::OnEnable() {
@@ -15,7 +15,7 @@ void PlayerNameInputField::OnEnable() {
 void PlayerNameInputField::setname() {
   const std::string name = _inputField ? _inputField->text() : "";
   if (name.empty()) {
-    platform::Vibration::Get().VibrateError();
+    effects::RefusalVibration();
     platform::Toast::ShowNative("Please Write Your Name");
     return;
   }

@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "effects/AudioManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "match/DiceAnimationTrigger.h"
 #include "match/PawnController.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/TurnCycle.h"
-#include "platform/Vibration.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
@@ -133,8 +133,7 @@ void OfflineGameController::ShowTurn(int seat) {
   SetActive(TurnMarkers[seat - 1], true);
   if (audiomanager) audiomanager->TurnChange();
   const bool vibrates = seat == 1 || seat == 2;
-  if (vibrates && record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
-    platform::Vibration::Get().Vibrate();
+  if (vibrates) effects::TapVibration();
 }
 
 void OfflineGameController::StartSeatPlay(int seat) {

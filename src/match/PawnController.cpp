@@ -4,12 +4,12 @@
 #include <array>
 
 #include "effects/AudioManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Button.h"
 #include "engine/TweenManager.h"
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/SeatColours.h"
-#include "platform/Vibration.h"
 #include "record/MatchSession.h"
 #include "record/PlayerPicture.h"
 
@@ -105,7 +105,7 @@ void PawnController::ShowWalk(const rules::MoveResult& move) {
 }
 
 void PawnController::ShowCapture(const rules::MoveResult& move) {
-  platform::Vibration::Get().Vibrate();
+  effects::TapVibration();
   if (audiomanager) audiomanager->KillSoundPlay();
   if (offlinegamecontroller->isbot) offlinegamecontroller->startGame();
   PawnController* victim = offlinegamecontroller->PawnByIndex(move.victim);

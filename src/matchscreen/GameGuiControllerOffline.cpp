@@ -9,6 +9,7 @@
 #include "economy/AdsManager.h"
 #include "economy/MatchEntry.h"
 #include "effects/AudioManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -18,7 +19,6 @@
 #include "match/PawnController.h"
 #include "platform/Share.h"
 #include "platform/Toast.h"
-#include "platform/Vibration.h"
 #include "record/Counters.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
@@ -315,7 +315,7 @@ void GameGuiControllerOffline::Restart() {
   // twice for one fee; a local match restarts freely.
   if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(engine::Prefs())) {
     platform::Toast::ShowNative("Not Enough Coins. Buy From Shop");
-    platform::Vibration::Get().VibrateError();
+    effects::RefusalVibration();
     return;
   }
   // One fee, one match: nothing may pause or tap again while the scene changes.
@@ -377,7 +377,7 @@ engine::Routine GameGuiControllerOffline::LoadScene(std::string scene) {
 void GameGuiControllerOffline::CancelOnlineQuit() { SetActive(OnlineQuitPanel, false); }
 
 void GameGuiControllerOffline::rematch() {
-  platform::Vibration::Get().VibrateError();
+  effects::RefusalVibration();
   platform::Toast::ShowNative("Other player has left!");
   if (rematchbutton) rematchbutton->interactable = false;
 }

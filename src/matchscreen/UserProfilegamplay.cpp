@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "match/OfflineGameController.h"
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Toast.h"
-#include "platform/Vibration.h"
 #include "record/MatchSession.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
@@ -98,7 +98,7 @@ void UserProfilegamplay::LoadProfile(int num) {
 }
 
 void UserProfilegamplay::NotOnlineToast() {
-  platform::Vibration::Get().VibrateError();
+  effects::RefusalVibration();
   platform::Toast::ShowNative("You are not in Online Mode! :)");
 }
 

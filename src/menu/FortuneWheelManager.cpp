@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "menu/WeightedDraw.h"
 #include "menu/WheelSound.h"
-#include "platform/Vibration.h"
 #include "record/PrefKeys.h"
 #include "record/Wallet.h"
 
@@ -53,10 +53,7 @@ size_t FortuneWheelManager::DrawSector() {
   return *menu::DrawWeighted(kEqualChances, engine::Engine::Get().random);
 }
 
-void FortuneWheelManager::Refuse() {
-  if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
-    platform::Vibration::Get().VibrateError();
-}
+void FortuneWheelManager::Refuse() { effects::RefusalVibration(); }
 
 void FortuneWheelManager::TurnWheel() {
   if (_isStarted) return;

@@ -6,6 +6,7 @@
 
 #include "economy/MatchEntry.h"
 #include "economy/UserProfile.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -337,7 +338,7 @@ void Launcher::PlayerSelectorComputer() {
 
 void Launcher::RefuseOffline() {
   InternetNOtconnectToast();
-  platform::Vibration::Get().VibrateError();
+  effects::RefusalVibration();
 }
 
 void Launcher::OnlinePlaybtnpressed() {
@@ -360,8 +361,7 @@ void Launcher::BetPlacedNFindPlayerPanel(int Bet) {
   const auto level = record::ByPrize(stakes, Bet);
   if (!level) return;
   if (!reduceCoins(level->fee())) {
-    if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
-      platform::Vibration::Get().VibrateError();
+    effects::RefusalVibration();
     CoinsnoteneoughToast();
     return;
   }

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "menu/WeightedDraw.h"
 #include "menu/WheelSound.h"
 #include "platform/Toast.h"
-#include "platform/Vibration.h"
 #include "record/NumberFormat.h"
 #include "record/PrefKeys.h"
 #include "record/Wallet.h"
@@ -50,8 +50,7 @@ void SpinWheelManager::ShowFigures() {
 void SpinWheelManager::OnSpinButtonClick() {
   if (isSpinning || isSpinningFianl) return;
   if (StoredSpins() <= 0) {
-    if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
-      platform::Vibration::Get().VibrateError();
+    effects::RefusalVibration();
     platform::Toast::ShowNative(std::string(kNoSpinText));
     return;
   }

@@ -69,11 +69,9 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 2> kComingPanels = {{
+inline constexpr std::array<ComingPanel, 1> kComingPanels = {{
     {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
      ComingKind::kPopUp},
-    {"settingpanel", "SettingsButton", "Settings", "Settings", "The settings are on their way.",
-     ComingKind::kScreen},
 }};
 
 // Small buttons along the bottom of the home panel, four to a row, in this order.

@@ -19,6 +19,7 @@
 #include "scenes/MenuModePanels.h"
 #include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
+#include "scenes/MenuSettingsPanels.h"
 #include "scenes/MenuShopPanels.h"
 #include "scenes/MenuTournamentPanels.h"
 #include "scenes/MenuWheelPanels.h"
@@ -123,7 +124,6 @@ void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launc
                      if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
                      panel.SetActive(true);
                    });
-    if (coming.panel == "settingpanel") hub.settingpanel = &panel;
     if (coming.panel == "MusicPanel") hub.MusicPanel = &panel;
   }
 }
@@ -243,6 +243,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddFreeCoins(canvas, home, hub, sounds);
   AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
+  AddSettingsPanels(canvas, home, hub, sounds, SmallButtonAt("SettingsButton"));
   AddWheelPanels(canvas, home, hub, sounds, SmallButtonAt);
   AddProfilePanels(canvas, home, hub, SmallButtonAt("ProfileButton"));
   AddTournamentPanels(canvas, home, hub, SmallButtonAt("TournamentButton"),

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "effects/AudioManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -45,7 +46,7 @@ void AvatarButton::BuyAvatar() {
   }
   if (!PlayerWallet().Spend(record::Currency::kGems, price)) {
     platform::Toast::Show("Gems not Enough, Buy from Store :(", kAvatarToastSeconds);
-    shop::RefusalVibration();
+    effects::RefusalVibration();
     return;
   }
   record::MarkOwned(engine::Prefs(), PlayerprefsValue);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/AdsManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "menu/Connectivity.h"
@@ -29,7 +30,7 @@ void GifDetails::Refresh() {
 void GifDetails::WatchVideoNow() {
   if (!menu::IsConnected()) {
     platform::Toast::Show("Internet Not Connected!");
-    shop::RefusalVibration();
+    effects::RefusalVibration();
     return;
   }
   AdsManager* ads = AdsManager::Instance();
@@ -47,8 +48,8 @@ void GifDetails::succss() {
     record::Set(store, record::kGifNumNUnlocked(GifNum), 1);
     onUnlocked.Invoke();
   }
-  shop::TapVibration();
+  effects::TapVibration();
   Refresh();
 }
 
-void GifDetails::Failure() { shop::RefusalVibration(); }
+void GifDetails::Failure() { effects::RefusalVibration(); }

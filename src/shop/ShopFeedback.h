@@ -1,5 +1,4 @@
-// The shop's touches of the device: the tap and refusal vibrations (only while the player's
-// vibration setting is on) and the places its toasts sit.
+// Where the shop's toasts sit.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -7,8 +6,5 @@
 namespace shop {
 
 inline constexpr engine::Vec2 kMiddleCentre{540, 960};
-
-void TapVibration();
-void RefusalVibration();
 
 }  // namespace shop

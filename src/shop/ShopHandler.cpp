@@ -1,6 +1,7 @@
 #include "shop/ShopHandler.h"
 
 #include "economy/AdsManager.h"
+#include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
 #include "platform/Toast.h"
@@ -110,7 +111,7 @@ void ShopHandler::VideoCompleted(ShopCategory category) {
     MarkOwnedWithCoins(category, item);
   }
   UpdateAllItems();
-  shop::TapVibration();
+  effects::TapVibration();
 }
 
 void ShopHandler::Apply(ShopCategory category) {

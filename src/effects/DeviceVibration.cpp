@@ -1,12 +1,13 @@
-#include "shop/ShopFeedback.h"
+#include "effects/DeviceVibration.h"
 
 #include "engine/Engine.h"
 #include "platform/Vibration.h"
 #include "record/PrefKeys.h"
 
-namespace shop {
+namespace effects {
 
 namespace {
+// Read at every call, so a change in the settings applies to the next vibration.
 bool VibrationOn() { return record::Get(engine::Prefs(), record::kPlayerVibration) == 1; }
 }  // namespace
 
@@ -18,4 +19,4 @@ void RefusalVibration() {
   if (VibrationOn()) platform::Vibration::Get().VibrateError();
 }
 
-}  // namespace shop
+}  // namespace effects
