@@ -23,6 +23,7 @@
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
 #include "art/MatchMarkers.h"
+#include "art/MusicPictures.h"
 #include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
@@ -84,6 +85,14 @@ constexpr FixedPicture kFixedPictures[] = {
     {"menu/wifioff", {100, 100}, DrawWifiOff},
     {"shop/ad", {100, 100}, DrawVideoIcon},
     {"shop/ad_text", {100, 100}, DrawVideoTag},
+    {"music/play", {100, 100}, DrawPlayIcon},
+    {"music/pause", {100, 100}, DrawPauseIcon},
+    {"music/next", {100, 100}, DrawNextIcon},
+    {"music/previous", {100, 100}, DrawPreviousIcon},
+    {"music/up", {100, 100}, DrawUpIcon},
+    {"music/down", {100, 100}, DrawDownIcon},
+    {"music/remove", {100, 100}, DrawRemoveIcon},
+    {"music/disc", {256, 256}, DrawMusicDisc},
 };
 
 struct FixedSound {
@@ -96,6 +105,7 @@ constexpr FixedSound kFixedSounds[] = {
     {"sounds/capture", MakeCaptureSound}, {"sounds/arrive", MakeArriveSound},
     {"sounds/win", MakeWinSound},         {"sounds/click", MakeClickSound},
     {"sounds/coins", MakeCoinsSound},     {"sounds/turn", MakeTurnSound},
+    {"sounds/menu-music", MakeMenuMusic},
 };
 
 // Serves exactly `path`, so other layers can own neighbouring paths ("Profile_images/3") without

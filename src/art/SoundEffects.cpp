@@ -184,3 +184,45 @@ engine::AudioClip MakeCoinsSound() {
 }
 
 }  // namespace art
+
+namespace art {
+
+engine::AudioClip MakeMenuMusic() {
+  // A calm bell arpeggio over a soft bass, C major then A minor twice, 16 s; the notes are short,
+  // so the loop joins without a seam.
+  constexpr double kBeat = 0.25;
+  constexpr double kBarBeats = 16;
+  const std::array<std::array<double, 4>, 2> chords = {{
+      {261.63, 329.63, 392.00, 523.25},  // C major
+      {220.00, 261.63, 329.63, 440.00},  // A minor
+  }};
+  SoundBuilder sound(2 * kBarBeats * kBeat * 2);
+  double start = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& chord : chords) {
+      sound.Add(Tone{.start = start,
+                     .length = kBarBeats * kBeat,
+                     .startHz = chord[0] / 2,
+                     .endHz = chord[0] / 2,
+                     .amplitude = 0.35,
+                     .attack = 0.05,
+                     .decay = 1.2,
+                     .partials = {{1, 1}, {2, 0.2}}});
+      for (int beat = 0; beat < kBarBeats; ++beat) {
+        const double hz = chord[static_cast<size_t>(beat) % chord.size()];
+        sound.Add(Tone{.start = start + beat * kBeat,
+                       .length = 0.6,
+                       .startHz = hz,
+                       .endHz = hz,
+                       .amplitude = beat % 4 == 0 ? 0.6 : 0.4,
+                       .attack = 0.006,
+                       .decay = 0.18,
+                       .partials = kBell});
+      }
+      start += kBarBeats * kBeat;
+    }
+  }
+  return sound.Finish("sounds/menu-music", 0.5);
+}
+
+}  // namespace art

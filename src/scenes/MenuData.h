@@ -69,9 +69,7 @@ struct ComingPanel {
   ComingKind kind;
 };
 
-inline constexpr std::array<ComingPanel, 2> kComingPanels = {{
-    {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
-     ComingKind::kPopUp},
+inline constexpr std::array<ComingPanel, 1> kComingPanels = {{
     {"settingpanel", "SettingsButton", "Settings", "Settings", "The settings are on their way.",
      ComingKind::kScreen},
 }};

@@ -17,6 +17,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuMusicPanels.h"
 #include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuShopPanels.h"
 #include "scenes/MenuTournamentPanels.h"
@@ -123,7 +124,6 @@ void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launc
                      panel.SetActive(true);
                    });
     if (coming.panel == "settingpanel") hub.settingpanel = &panel;
-    if (coming.panel == "MusicPanel") hub.MusicPanel = &panel;
   }
 }
 
@@ -244,6 +244,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddLogoutPanel(canvas, home, hub);
   AddWheelPanels(canvas, home, hub, sounds, SmallButtonAt);
   AddProfilePanels(canvas, home, hub, SmallButtonAt("ProfileButton"));
+  AddMusicPanels(canvas, home, hub, SmallButtonAt("MusicButton"));
   AddTournamentPanels(canvas, home, hub, SmallButtonAt("TournamentButton"),
                       options.tournamentNumberAddress);
   AddModePanels(canvas, hub, sounds);
