@@ -28,7 +28,8 @@ bool IsSongFile(const std::string& path) {
 
 }  // namespace
 
-void AudioLoader::Awake() {
+// Songs start once the player takes part in the frame: its watch is a routine.
+void AudioLoader::Start() {
   if (MusicList().empty()) {
     ShowNoMusic();
     return;

@@ -56,7 +56,7 @@ class AudioLoader : public engine::Component {
   const std::string& currentSong() const { return currentSong_; }
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

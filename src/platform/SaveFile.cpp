@@ -44,6 +44,10 @@ void SetAside(const std::filesystem::path& file) {
 Json ReadDocument(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return Json::object();
+  if (!std::filesystem::is_regular_file(file, error)) {
+    spdlog::error("save file {} is not a file; reading it as empty", file.string());
+    return Json::object();
+  }
   std::ifstream in(file, std::ios::binary);
   Json document = Json::parse(in, nullptr, false);
   if (in.bad() || document.is_discarded() || !IsListsOfStrings(document)) {
