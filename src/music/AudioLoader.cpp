@@ -89,9 +89,11 @@ void AudioLoader::ShowLength(std::optional<double> length) {
 
 void AudioLoader::MarkRows() const {
   if (!content) return;
+  const engine::MusicStream* stream = Stream();
+  const bool sounding = stream && stream->IsPlaying() && !currentSong_.empty();
   for (const auto& child : content->Children()) {
     auto* row = child->IsPendingDestroy() ? nullptr : child->GetComponent<MusicPrefab>();
-    if (row) row->ShowPlaying(!currentSong_.empty() && row->path() == currentSong_);
+    if (row) row->ShowPlaying(sounding && row->path() == currentSong_);
   }
 }
 
@@ -106,10 +108,12 @@ void AudioLoader::PlayOrPause() {
     stream->Pause();
     ShowPlayButton(kPlaySprite);
     SpinDisc(0);
+    MarkRows();
   } else if (stream->IsPaused()) {
     stream->Resume();
     ShowPlayButton(kPauseSprite);
     SpinDisc(kDiscSpeed);
+    MarkRows();
   } else {
     StartSong(currentSong_);
   }

@@ -50,7 +50,7 @@ class AudioLoader : public engine::Component {
   void updateinStart();
   // After a removal: an emptied list stops the songs and brings back the fallback music.
   void MusicListChanged();
-  // Each row's play button shows pause for the song on the stream and play for the others.
+  // Each row's play button shows pause for the song sounding now and play for the others.
   void MarkRows() const;
   // The path on the stream, playing or paused; empty when no song holds it.
   const std::string& currentSong() const { return currentSong_; }

@@ -25,11 +25,11 @@ namespace {
 using namespace menukit;
 
 constexpr engine::Vec2 kMusicCard{1000, 1720};
-constexpr engine::Vec2 kListSize{900, 700};
-constexpr float kListY = -250;
+constexpr engine::Vec2 kListSize{900, 640};
+constexpr float kListY = -290;
 constexpr float kRowHeight = 110;
 constexpr float kRowIcon = 80;
-constexpr float kControlY = 170;
+constexpr float kControlY = 150;
 constexpr engine::Color kRowColor{255, 255, 255, 235};
 constexpr engine::Color kListBack{0, 0, 0, 24};
 
@@ -93,9 +93,9 @@ void AddPlayerControls(engine::GameObject& panel, AudioLoader& player) {
   auto& spin = disc.gameObject().AddComponent<RotateObject>();
   spin.speed = 0;
   player.rotateobject = [&spin](float speed) { spin.speed = speed; };
-  player.name = &AddInk(panel, "SongTitle", "", 50, {0, 330}, {900, 70});
+  player.name = &AddInk(panel, "SongTitle", "", 50, {0, 350}, {900, 70});
   player.name->bold = true;
-  player.audiolength = &AddInk(panel, "SongLength", "", 42, {0, 265}, {400, 60});
+  player.audiolength = &AddInk(panel, "SongLength", "", 42, {0, 280}, {400, 60});
   AddControl(panel, "PreviousButton", "music/previous", -230, 140,
              [&player] { player.previousMusic(); });
   player.playBtn = &AddControl(panel, "PlayPauseButton", AudioLoader::kPlaySprite, 0, 180,
