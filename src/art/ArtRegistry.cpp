@@ -23,6 +23,7 @@
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
 #include "art/MatchMarkers.h"
+#include "art/MusicPictures.h"
 #include "art/OpponentPictures.h"
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
@@ -86,6 +87,14 @@ constexpr FixedPicture kFixedPictures[] = {
     {"menu/wifioff", {100, 100}, DrawWifiOff},
     {"shop/ad", {100, 100}, DrawVideoIcon},
     {"shop/ad_text", {100, 100}, DrawVideoTag},
+    {"music/play", {100, 100}, DrawPlayIcon},
+    {"music/pause", {100, 100}, DrawPauseIcon},
+    {"music/next", {100, 100}, DrawNextIcon},
+    {"music/previous", {100, 100}, DrawPreviousIcon},
+    {"music/up", {100, 100}, DrawUpIcon},
+    {"music/down", {100, 100}, DrawDownIcon},
+    {"music/remove", {100, 100}, DrawRemoveIcon},
+    {"music/disc", {256, 256}, DrawMusicDisc},
 };
 
 struct FixedSound {

@@ -184,29 +184,39 @@ engine::AudioClip MakeCoinsSound() {
 }
 
 engine::AudioClip MakeMenuMusic() {
-  // A bright pentatonic tune over a soft bass, eight beats at 120 per minute: it loops seamlessly
-  // because every note has died away before the bar ends.
-  constexpr double kBeat = 0.5;
-  const std::array melody = {523.25, 659.25, 783.99, 659.25, 587.33, 783.99, 880.0, 783.99};
-  const std::array bass = {130.81, 130.81, 196.0, 196.0, 174.61, 174.61, 196.0, 196.0};
-  SoundBuilder sound(kBeat * static_cast<double>(melody.size()));
-  for (size_t beat = 0; beat < melody.size(); ++beat) {
-    const double start = kBeat * static_cast<double>(beat);
-    sound.Add(Tone{.start = start,
-                   .length = kBeat * 0.9,
-                   .startHz = melody[beat],
-                   .endHz = melody[beat],
-                   .amplitude = 0.5,
-                   .attack = 0.01,
-                   .decay = 0.18,
-                   .partials = kBell});
-    sound.Add(Tone{.start = start,
-                   .length = kBeat * 0.95,
-                   .startHz = bass[beat],
-                   .endHz = bass[beat],
-                   .amplitude = 0.35,
-                   .attack = 0.02,
-                   .decay = 0.3});
+  // A calm bell arpeggio over a soft bass, C major then A minor twice, 16 s; the notes are short,
+  // so the loop joins without a seam.
+  constexpr double kBeat = 0.25;
+  constexpr double kBarBeats = 16;
+  const std::array<std::array<double, 4>, 2> chords = {{
+      {261.63, 329.63, 392.00, 523.25},  // C major
+      {220.00, 261.63, 329.63, 440.00},  // A minor
+  }};
+  SoundBuilder sound(2 * kBarBeats * kBeat * 2);
+  double start = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& chord : chords) {
+      sound.Add(Tone{.start = start,
+                     .length = kBarBeats * kBeat,
+                     .startHz = chord[0] / 2,
+                     .endHz = chord[0] / 2,
+                     .amplitude = 0.35,
+                     .attack = 0.05,
+                     .decay = 1.2,
+                     .partials = {{1, 1}, {2, 0.2}}});
+      for (int beat = 0; beat < kBarBeats; ++beat) {
+        const double hz = chord[static_cast<size_t>(beat) % chord.size()];
+        sound.Add(Tone{.start = start + beat * kBeat,
+                       .length = 0.6,
+                       .startHz = hz,
+                       .endHz = hz,
+                       .amplitude = beat % 4 == 0 ? 0.6 : 0.4,
+                       .attack = 0.006,
+                       .decay = 0.18,
+                       .partials = kBell});
+      }
+      start += kBarBeats * kBeat;
+    }
   }
   return sound.Finish("sounds/menu-music", 0.5);
 }

@@ -13,6 +13,6 @@ engine::AudioClip MakeWinSound();      // a match won
 engine::AudioClip MakeClickSound();    // a button pressed
 engine::AudioClip MakeCoinsSound();    // coins paid out
 engine::AudioClip MakeTurnSound();     // a seat's turn begins
-engine::AudioClip MakeMenuMusic();     // the menu's tune, made to loop
+engine::AudioClip MakeMenuMusic();     // the menu's looping tune
 
 }  // namespace art

@@ -20,6 +20,17 @@ bool IsOn(const record::IntKey& key) { return record::Get(engine::Prefs(), key) 
 
 void Store(const record::IntKey& key, bool on) { record::Set(engine::Prefs(), key, on ? 1 : 0); }
 
+// The menu's tune follows the switch; while the player's songs hold the stream it stays quiet.
+void FollowMusicSetting(bool on) {
+  MenuMusic* music = engine::Engine::Get().scenes.FindObjectOfType<MenuMusic>(true);
+  if (!music) return;
+  if (on) {
+    music->Play();
+  } else {
+    music->Pause();
+  }
+}
+
 }  // namespace
 
 void SettingHandler::Start() {
@@ -27,11 +38,7 @@ void SettingHandler::Start() {
   Show(Music, music);
   // Outside the menu the settings show the switch and leave the music as it is.
   if (InMenuScene()) {
-    if (music) {
-      effects::PlayMenuMusic();
-    } else {
-      effects::PauseMenuMusic();
-    }
+    FollowMusicSetting(music);
   }
   Show(Sound, IsOn(record::kPlayerSound));
   Show(Vibrationimg, IsOn(record::kPlayerVibration));
@@ -50,11 +57,7 @@ void SettingHandler::ToggleMusic() {
   const bool on = !ShowsOn(Music);
   Show(Music, on);
   Store(record::kPlayerMusic, on);
-  if (on) {
-    effects::PlayMenuMusic();
-  } else {
-    effects::PauseMenuMusic();
-  }
+  FollowMusicSetting(on);
 }
 
 void SettingHandler::ToggleSound() {

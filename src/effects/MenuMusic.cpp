@@ -1,32 +1,46 @@
 #include "effects/MenuMusic.h"
 
 #include "engine/Audio.h"
-#include "engine/Resources.h"
-
-namespace effects {
+#include "engine/Engine.h"
+#include "record/PrefKeys.h"
 
 namespace {
-constexpr const char* kMenuMusic = "sounds/menu-music";
+
+engine::MusicStream* Stream() {
+  engine::Audio* audio = engine::Audio::Current();
+  return audio ? &audio->music() : nullptr;
+}
+
 }  // namespace
 
-void PlayMenuMusic() {
-  engine::Audio* audio = engine::Audio::Current();
-  if (!audio) return;
-  engine::MusicStream& music = audio->music();
-  if (music.IsPaused()) {
-    music.Resume();
-  } else if (!music.IsPlaying()) {
-    music.Play(engine::Resources::LoadClip(kMenuMusic), true);
+void MenuMusic::Play() {
+  engine::MusicStream* stream = Stream();
+  if (!stream || songsHold_ || record::Get(engine::Prefs(), record::kPlayerMusic) != 1) return;
+  if (tuneOnStream_ && stream->IsPaused()) {
+    stream->Resume();
+    return;
   }
+  if (tuneOnStream_ && stream->IsPlaying()) return;
+  stream->SetVolume(kVolume);
+  tuneOnStream_ = stream->Play(tune, true);
 }
 
-void PauseMenuMusic() {
-  if (engine::Audio* audio = engine::Audio::Current()) audio->music().Pause();
+void MenuMusic::Pause() {
+  engine::MusicStream* stream = Stream();
+  if (stream && tuneOnStream_) stream->Pause();
 }
 
-bool MenuMusicPlaying() {
-  engine::Audio* audio = engine::Audio::Current();
-  return audio && audio->music().IsPlaying();
+void MenuMusic::GiveWay() {
+  songsHold_ = true;
+  tuneOnStream_ = false;
 }
 
-}  // namespace effects
+void MenuMusic::TakeBack() {
+  songsHold_ = false;
+  Play();
+}
+
+void MenuMusic::OnDestroy() {
+  engine::MusicStream* stream = Stream();
+  if (stream && tuneOnStream_) stream->Stop();
+}

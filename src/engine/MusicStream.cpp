@@ -42,7 +42,8 @@ bool MusicStream::Play(const std::filesystem::path& file, bool loop) {
     spdlog::warn("music {} not played: no audio device", file.string());
     return false;
   }
-  MusicHandle track(Mix_LoadMUS(file.c_str()));
+  // Decoded by what the bytes are, not by the name: a file's extension can lie.
+  MusicHandle track(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
   if (!track) {
     spdlog::warn("music {} could not be loaded: {}", file.string(), Mix_GetError());
     return false;

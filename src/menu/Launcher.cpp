@@ -266,6 +266,14 @@ void Launcher::OpenDailyRewards() {
   if (dailyrewards) dailyrewards->Open();
 }
 
+void Launcher::OpenMusicPanel() {
+  if (!record::Session().MusicsLinks.empty()) {
+    if (MusicPanel) MusicPanel->SetActive(true);
+  } else if (PickAudioFile) {
+    PickAudioFile();
+  }
+}
+
 void Launcher::Quit() { engine::App().Quit(); }
 
 void Launcher::ShowComingSoonToast() { platform::Toast::Show("Coming Soon!", 2, kScreenCentre); }

@@ -84,6 +84,8 @@ class Launcher : public engine::Component, public CoinDisplay {
   engine::SpritePtr BackgroundImageFromResources;
 
   engine::TextField* nameField = nullptr;
+  // The music list's file picker, set by the scene: the music button opens it for an empty list.
+  std::function<void()> PickAudioFile;
   std::span<const record::StakeLevel> stakes;
 
   void UpdateCoins();
@@ -98,6 +100,7 @@ class Launcher : public engine::Component, public CoinDisplay {
   void SavePlayerName();
   void LogOut();
   void OpenDailyRewards();
+  void OpenMusicPanel();
   void Quit();
   void ShowComingSoonToast();
   void CoinsnoteneoughToast();

@@ -57,23 +57,6 @@ inline constexpr std::array<SeatChoice, 3> kSeatChoices = {{
     {4, "FourPlayersButton", "4 Players", -200},
 }};
 
-// Panels whose screens come later: each opens from its button, says it is coming and closes.
-enum class ComingKind { kScreen, kPopUp };
-
-struct ComingPanel {
-  std::string_view panel;
-  std::string_view button;
-  std::string_view caption;
-  std::string_view title;
-  std::string_view line;
-  ComingKind kind;
-};
-
-inline constexpr std::array<ComingPanel, 1> kComingPanels = {{
-    {"MusicPanel", "MusicButton", "Music", "Music", "The music player is on its way.",
-     ComingKind::kPopUp},
-}};
-
 // Small buttons along the bottom of the home panel, four to a row, in this order.
 inline constexpr std::array<std::string_view, 12> kSmallButtons = {
     "ShopButton",      "SpinButton",   "FortuneButton",      "DailyButton",

@@ -2,8 +2,10 @@
 
 #include "art/Palette.h"
 #include "effects/CoinAnimation.h"
+#include "engine/ScrollArea.h"
 #include "menu/Launcher.h"
 #include "menu/ShowNHidePanel.h"
+#include "platform/FileBrowser.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes::menukit {
@@ -11,6 +13,8 @@ namespace scenes::menukit {
 namespace {
 constexpr engine::Color kDim{12, 16, 36, 190};
 constexpr engine::Vec2 kCloseSize{300, 120};
+constexpr engine::Vec2 kBrowserCard{1000, 1780};
+constexpr engine::Vec2 kBrowserListSize{900, 1260};
 }  // namespace
 
 engine::GameObject& AddCardPanel(engine::GameObject& parent, std::string name,
@@ -40,6 +44,24 @@ void MakePopUp(engine::GameObject& panel, Launcher& hub, engine::Vec2 closePosit
   hub.shopPanels.push_back(&slide);
   AddSmallButton(panel, "CloseButton", "Close", closePosition, kCloseSize,
                  [&slide] { slide.Close(); });
+}
+
+platform::FileBrowser& AddFileBrowser(engine::GameObject& canvas, std::string name,
+                                      std::string_view title, std::string hint) {
+  engine::GameObject& panel = AddCardPanel(canvas, std::move(name), title, kBrowserCard);
+  auto& browser = panel.AddComponent<platform::FileBrowser>();
+  browser.folderLabel = &AddInk(panel, "Folder", "", 34, {0, 720}, {900, 60});
+  engine::GameObject& viewport = panel.AddChild("List");
+  viewport.rect().Place({0.5f, 0.5f}, {0, 40}, kBrowserListSize);
+  viewport.AddComponent<engine::Image>().color = {0, 0, 0, 24};
+  engine::GameObject& content = viewport.AddChild("Content");
+  auto& scroll = viewport.AddComponent<engine::ScrollArea>();
+  scroll.content = &content;
+  browser.list = &scroll;
+  AddInk(panel, "Hint", std::move(hint), 34, {0, -640}, {900, 60});
+  AddSmallButton(panel, "CancelButton", "Cancel", {0, -780}, {300, 110},
+                 [&browser] { browser.Cancel(); });
+  return browser;
 }
 
 CoinAnimation& AddCoinBurst(engine::GameObject& panel, std::string name, engine::GameObject& from,

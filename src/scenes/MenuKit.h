@@ -14,6 +14,10 @@
 class CoinAnimation;
 class Launcher;
 
+namespace platform {
+class FileBrowser;
+}
+
 namespace scenes::menukit {
 
 // An inactive full-canvas panel with a card of `cardSize` in the middle and a title on it.
@@ -26,6 +30,10 @@ engine::Button& AddSmallButton(engine::GameObject& parent, std::string name, std
 void AddBackHomeButton(engine::GameObject& panel, Launcher& hub, engine::Vec2 position);
 // A sliding pop-up over the home panel: it gets its slide and a close button that slides it away.
 void MakePopUp(engine::GameObject& panel, Launcher& hub, engine::Vec2 closePosition);
+
+// An inactive file picker panel titled `title`, with a line of help under its list.
+platform::FileBrowser& AddFileBrowser(engine::GameObject& canvas, std::string name,
+                                      std::string_view title, std::string hint);
 
 // A pool of flying gold coins over `panel`, from one object to another.
 CoinAnimation& AddCoinBurst(engine::GameObject& panel, std::string name, engine::GameObject& from,

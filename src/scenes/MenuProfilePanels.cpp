@@ -7,10 +7,8 @@
 #include "economy/ImagePicker.h"
 #include "economy/PlayerNameInputField.h"
 #include "economy/UserProfile.h"
-#include "engine/ScrollArea.h"
 #include "engine/TextField.h"
 #include "menu/Launcher.h"
-#include "platform/FileBrowser.h"
 #include "record/PrefKeys.h"
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
@@ -23,8 +21,6 @@ namespace {
 using namespace menukit;
 
 constexpr engine::Vec2 kProfileCard{940, 1500};
-constexpr engine::Vec2 kBrowserCard{1000, 1780};
-constexpr engine::Vec2 kListSize{900, 1260};
 constexpr float kStatGap = 80;
 
 struct Statistic {
@@ -54,25 +50,6 @@ void AddStatistics(engine::GameObject& panel, UserProfile& profile) {
     profile.*statistic.field = &value;
     y -= kStatGap;
   }
-}
-
-platform::FileBrowser& AddFileBrowser(engine::GameObject& canvas) {
-  engine::GameObject& panel =
-      AddCardPanel(canvas, "FileBrowserPanel", "Choose a picture", kBrowserCard);
-  auto& browser = panel.AddComponent<platform::FileBrowser>();
-  browser.folderLabel = &AddInk(panel, "Folder", "", 34, {0, 720}, {900, 60});
-  engine::GameObject& viewport = panel.AddChild("List");
-  viewport.rect().Place({0.5f, 0.5f}, {0, 40}, kListSize);
-  viewport.AddComponent<engine::Image>().color = {0, 0, 0, 24};
-  engine::GameObject& content = viewport.AddChild("Content");
-  auto& scroll = viewport.AddComponent<engine::ScrollArea>();
-  scroll.content = &content;
-  browser.list = &scroll;
-  AddInk(panel, "Hint", "Tap a folder or a picture, or drop a picture on the window.", 34,
-         {0, -640}, {900, 60});
-  AddSmallButton(panel, "CancelButton", "Cancel", {0, -780}, {300, 110},
-                 [&browser] { browser.Cancel(); });
-  return browser;
 }
 
 engine::GameObject& AddRenamePanel(engine::GameObject& canvas, UserProfile& profile) {
@@ -108,7 +85,8 @@ void AddProfilePanels(engine::GameObject& canvas, engine::GameObject& home, Laun
   engine::GameObject& rename = AddRenamePanel(canvas, profile);
   auto& picker = panel.AddComponent<ImagePicker>();
   picker.LocalProfileImage = hub.userprofilepic;
-  picker.browser = &AddFileBrowser(canvas);
+  picker.browser = &AddFileBrowser(canvas, "FileBrowserPanel", "Choose a picture",
+                                   "Tap a folder or a picture, or drop a picture on the window.");
   picker.onPictureSaved = [&hub] { hub.profileUploaded(); };
   AddSmallButton(panel, "RenameButton", "Rename", {-210, -400}, {360, 120},
                  [&rename] { rename.SetActive(true); });

@@ -17,6 +17,7 @@
 #include "scenes/MenuData.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
+#include "scenes/MenuMusicPanels.h"
 #include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuSettingsPanels.h"
@@ -106,26 +107,6 @@ engine::Vec2 SmallButtonAt(std::string_view button) {
   const int row = index / 4;
   return {(static_cast<float>(column) - 1.5f) * kSmallButtonGap,
           kFirstRowY - static_cast<float>(row) * kRowGap};
-}
-
-void AddComingPanels(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
-  for (const ComingPanel& coming : kComingPanels) {
-    engine::GameObject& panel =
-        AddCardPanel(canvas, std::string(coming.panel), coming.title, {900, 900});
-    AddInk(panel, "Coming", std::string(coming.line), 54, {0, 40}, {760, 300});
-    if (coming.kind == ComingKind::kPopUp) {
-      MakePopUp(panel, hub, {0, -300});
-    } else {
-      AddBackHomeButton(panel, hub, {0, -300});
-    }
-    AddSmallButton(home, std::string(coming.button), std::string(coming.caption),
-                   SmallButtonAt(coming.button), kSmallButtonSize,
-                   [&panel, &hub, kind = coming.kind] {
-                     if (kind == ComingKind::kScreen) hub.Modeselectpanel->SetActive(false);
-                     panel.SetActive(true);
-                   });
-    if (coming.panel == "MusicPanel") hub.MusicPanel = &panel;
-  }
 }
 
 void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
@@ -241,11 +222,11 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   hub.BgImage = &AddBackground(canvas, "BgImage");
   engine::GameObject& home = AddHome(canvas, hub);
   AddFreeCoins(canvas, home, hub, sounds);
-  AddComingPanels(canvas, home, hub);
   AddLogoutPanel(canvas, home, hub);
   AddSettingsPanels(canvas, home, hub, sounds, SmallButtonAt("SettingsButton"));
   AddWheelPanels(canvas, home, hub, sounds, SmallButtonAt);
   AddProfilePanels(canvas, home, hub, SmallButtonAt("ProfileButton"));
+  AddMusicPanels(canvas, home, hub, SmallButtonAt("MusicButton"));
   AddTournamentPanels(canvas, home, hub, SmallButtonAt("TournamentButton"),
                       options.tournamentNumberAddress);
   AddModePanels(canvas, hub, sounds);

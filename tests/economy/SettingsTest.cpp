@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "effects/AudioManager.h"
-#include "effects/MenuMusic.h"
+#include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -18,6 +18,10 @@ namespace {
 
 class SettingsTest : public testsupport::MenuHarness {
  protected:
+  static bool MenuMusicPlaying() {
+    engine::Audio* audio = engine::Audio::Current();
+    return audio && audio->music().IsPlaying() && !audio->music().IsPaused();
+  }
   void OpenSettings() {
     Tap("SettingsButton");
     ASSERT_TRUE(IsActive("settingpanel"));
@@ -52,7 +56,7 @@ TEST_F(SettingsTest, AFreshInstallShowsEverySwitchOnAndPlaysTheMenuMusic) {
   OpenSettings();
   for (const char* row : {"MusicSwitch", "SoundSwitch", "VibrationSwitch", "NotificationSwitch"})
     EXPECT_TRUE(ShowsOn(row)) << row;
-  EXPECT_TRUE(effects::MenuMusicPlaying());
+  EXPECT_TRUE(MenuMusicPlaying());
 }
 
 TEST_F(SettingsTest, MusicOffPausesTheMenuMusicAndOnResumesIt) {
@@ -61,14 +65,14 @@ TEST_F(SettingsTest, MusicOffPausesTheMenuMusicAndOnResumesIt) {
   Tap("MusicSwitch/Toggle");
   EXPECT_FALSE(ShowsOn("MusicSwitch"));
   EXPECT_EQ(Prefs().GetInt("PlayerMusic", -1), 0);
-  EXPECT_FALSE(effects::MenuMusicPlaying());
+  EXPECT_FALSE(MenuMusicPlaying());
   RestartMenu();
-  EXPECT_FALSE(effects::MenuMusicPlaying()) << "a menu started with music off stays silent";
+  EXPECT_FALSE(MenuMusicPlaying()) << "a menu started with music off stays silent";
   Advance(kLoadingScreen);
   OpenSettings();
   Tap("MusicSwitch/Toggle");
   EXPECT_EQ(Prefs().GetInt("PlayerMusic", -1), 1);
-  EXPECT_TRUE(effects::MenuMusicPlaying());
+  EXPECT_TRUE(MenuMusicPlaying());
 }
 
 TEST_F(SettingsTest, SoundOffSilencesTheButtonSounds) {

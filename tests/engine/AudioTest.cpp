@@ -4,8 +4,6 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,9 +28,8 @@
 #include "engine/Scene.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
+#include "support/SoxTone.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -516,19 +513,7 @@ class MusicTest : public AudioTest {
  protected:
   std::filesystem::path MakeTone(const std::string& name, double seconds) {
     std::filesystem::path path = dir / name;
-    const std::string target = path.string();
-    const std::string length = std::to_string(seconds);
-    std::vector<std::string> args = {"sox",  "-n",    "-r",   "44100", "-c", "2",
-                                     target, "synth", length, "sine",  "440"};
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, "sox", nullptr, nullptr, argv.data(), environ) == 0)
-      waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sox could not make " << target;
+    EXPECT_TRUE(testsupport::MakeTone(path, seconds)) << "sox could not make " << path;
     return path;
   }
 
