@@ -54,8 +54,7 @@ class BotMatch {
 
     KeepForCheck();
     const SeatTurn turn = SeatTurn::Of(state_, seat);
-    const OfferResult offer = HightlightPawn(state_, turn);
-    if (offer.move.moved) Observe(offer.move);
+    HightlightPawn(state_, turn, [this](const MoveResult& move) { Observe(move); });
     if (state_.phase == Phase::kAwaitMove) Choose(turn);
     if (state_.phase == Phase::kTurnPassPending) PassTurn(state_);
   }
@@ -69,7 +68,8 @@ class BotMatch {
       return;
     }
     KeepForCheck();
-    Observe(MakePawnMove(state_, turn, pawn));
+    // Both strategies pick among the playable pawns.
+    Observe(MakePlayableMove(state_, turn, pawn));
   }
 
   // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
