@@ -22,6 +22,8 @@ struct OfferEnd {
   // The offer went through to its end: the computer seat decides now, auto-play a moment later.
   // Offers that end early (a forfeit, nothing to move) hand over nothing.
   bool handOver = false;
+  // PlayablePawns of the seat once the offer is done, so the choice need not work them out again.
+  SeatBits playable = 0;
 };
 
 struct OfferResult : OfferEnd {
@@ -70,6 +72,8 @@ inline OfferEnd OfferSix(MatchState& state, const SeatTurn& turn) {
   }
   Refresh(state, turn, turn.blocked);
   result.handOver = true;
+  // Every pawn is highlighted and the refresh lets every pawn move that is not blocked.
+  result.playable = ~turn.blocked & kWholeSeat;
   return result;
 }
 
@@ -104,6 +108,8 @@ OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onA
   state.SixCount(seat) = 0;
   Refresh(state, turn, blocked);
   result.handOver = true;
+  // The pawns on the board are highlighted, and the refresh lets those move that are not blocked.
+  if (state.phase == Phase::kAwaitMove) result.playable = playable;
   return result;
 }
 
