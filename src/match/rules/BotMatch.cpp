@@ -54,27 +54,33 @@ class BotMatch {
 
     KeepForCheck();
     const SeatTurn turn = SeatTurn::Of(state_, seat);
-    const OfferResult offer = HightlightPawn(state_, turn);
-    if (offer.move.moved) Observe(offer.move);
-    if (state_.phase == Phase::kAwaitMove) Choose(turn);
+    const OfferEnd offer =
+        HightlightPawn(state_, turn, [this](const MoveResult& move) { Observe(move); });
+    if constexpr (kCheck) {
+      if (offer.playable != PlayablePawns(state_, turn)) {
+        Break("the offer hands over other pawns than those that can be played");
+        return;
+      }
+    }
+    if (state_.phase == Phase::kAwaitMove) Choose(turn, offer.playable);
     if (state_.phase == Phase::kTurnPassPending) PassTurn(state_);
   }
 
-  void Choose(const SeatTurn& turn) {
+  void Choose(const SeatTurn& turn, SeatBits playable) {
     const int pawn = options_.strategies[turn.seat - 1] == Strategy::kRandom
-                         ? RandomPawn(turn)
-                         : ChoosePawnByPriority(state_, turn);
+                         ? RandomPawn(playable)
+                         : ChoosePawnByPriority(state_, turn, playable);
     if (pawn == kNoPawn) {
       Break("a throw waits for a move that no pawn can make");
       return;
     }
     KeepForCheck();
-    Observe(MakePawnMove(state_, turn, pawn));
+    // Both strategies pick among the playable pawns.
+    Observe(MakePlayableMove(state_, turn, pawn));
   }
 
   // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
-  int RandomPawn(const SeatTurn& turn) {
-    SeatBits playable = PlayablePawns(state_, turn);
+  int RandomPawn(SeatBits playable) {
     if (playable == 0) return kNoPawn;
     for (int skip = random_.Range(0, kPawnCount[playable] - 1); skip > 0; --skip)
       playable &= playable - 1;

@@ -66,10 +66,10 @@ inline SeatBits SharedCounts(const MatchState& state, const SeatTurn& turn) {
 
 class Decision {
  public:
-  Decision(const MatchState& state, const SeatTurn& turn)
+  Decision(const MatchState& state, const SeatTurn& turn, SeatBits playable)
       : state_(state),
         turn_(turn),
-        movable_(PlayablePawns(state, turn)),
+        movable_(playable),
         blocked_(turn.blocked),
         inYard_(turn.inYard),
         tried_(movable_ & ~blocked_) {}
@@ -128,8 +128,12 @@ class Decision {
 // The pawn (0..3 within `seat`) that the priority list plays with the current throw: the first
 // candidate, rule by rule and in the rule's pawn order, that the pawn move would accept; kNoPawn
 // when no candidate can move.
+// `playable` must be PlayablePawns(state, turn), as the offer hands it over.
+inline int ChoosePawnByPriority(const MatchState& state, const SeatTurn& turn, SeatBits playable) {
+  return detail::Decision(state, turn, playable).Decide();
+}
 inline int ChoosePawnByPriority(const MatchState& state, const SeatTurn& turn) {
-  return detail::Decision(state, turn).Decide();
+  return ChoosePawnByPriority(state, turn, PlayablePawns(state, turn));
 }
 inline int ChoosePawnByPriority(const MatchState& state, int seat) {
   if (seat < 1 || seat > kSeats) return kNoPawn;

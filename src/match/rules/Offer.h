@@ -16,12 +16,18 @@ enum class OfferOutcome : uint8_t {
   kForfeit,    // a third six in a row: no move, the turn passes
 };
 
-struct OfferResult {
+// How an offer ended, without the automatic move.
+struct OfferEnd {
   OfferOutcome outcome = OfferOutcome::kChoose;
-  MoveResult move;  // the automatic move, when outcome is kAutoMoved
   // The offer went through to its end: the computer seat decides now, auto-play a moment later.
   // Offers that end early (a forfeit, nothing to move) hand over nothing.
   bool handOver = false;
+  // PlayablePawns of the seat once the offer is done, so the choice need not work them out again.
+  SeatBits playable = 0;
+};
+
+struct OfferResult : OfferEnd {
+  MoveResult move;  // the automatic move, when outcome is kAutoMoved
 };
 
 namespace detail {
@@ -42,7 +48,7 @@ inline void Refresh(MatchState& state, const SeatTurn& turn, SeatBits blocked) {
 
 // Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
 // earlier throw would let a tap play a pawn the offer refused.
-inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferResult& result,
+inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferEnd& result,
                           OfferOutcome outcome) {
   state.phase = Phase::kTurnPassPending;
   result.outcome = outcome;
@@ -51,8 +57,8 @@ inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferResult& 
   state.canmoveBits &= keep;
 }
 
-inline OfferResult OfferSix(MatchState& state, const SeatTurn& turn) {
-  OfferResult result;
+inline OfferEnd OfferSix(MatchState& state, const SeatTurn& turn) {
+  OfferEnd result;
   Highlight(state, turn, kWholeSeat);
   int& sixes = state.SixCount(turn.seat);
   if (++sixes >= kForfeitingSix) {
@@ -66,11 +72,16 @@ inline OfferResult OfferSix(MatchState& state, const SeatTurn& turn) {
   }
   Refresh(state, turn, turn.blocked);
   result.handOver = true;
+  // Every pawn is highlighted and the refresh lets every pawn move that is not blocked.
+  result.playable = ~turn.blocked & kWholeSeat;
   return result;
 }
 
-inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
-  OfferResult result;
+// The automatic move, if one is made, goes to `onAutoMove`: a bot loop reads only what it needs
+// of it, and the scene keeps all of it.
+template <class OnAutoMove>
+OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
+  OfferEnd result;
   const int seat = turn.seat;
   const SeatBits onBoard = ~turn.inYard & kWholeSeat;
   SeatBits blocked = turn.blocked;
@@ -87,8 +98,9 @@ inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
     return result;
   }
   if (kPawnCount[onBoard] == 1 && playable == onBoard) {
-    result.move = MakePawnMove(state, turn, std::countr_zero(onBoard));
-    if (result.move.moved) {
+    const MoveResult move = MakePawnMove(state, turn, std::countr_zero(onBoard));
+    if (move.moved) {
+      onAutoMove(move);
       result.outcome = OfferOutcome::kAutoMoved;
       blocked = 0;  // the throw is used up: nothing is past its end with no steps left
     }
@@ -96,16 +108,25 @@ inline OfferResult OfferBelowSix(MatchState& state, const SeatTurn& turn) {
   state.SixCount(seat) = 0;
   Refresh(state, turn, blocked);
   result.handOver = true;
+  // The pawns on the board are highlighted, and the refresh lets those move that are not blocked.
+  if (state.phase == Phase::kAwaitMove) result.playable = playable;
   return result;
 }
 
 }  // namespace detail
 
 // The offer step for the turn's seat, which must be the seat in PlayerTurnNum, with the throw in
-// `steps`. Call it once per throw.
-inline OfferResult HightlightPawn(MatchState& state, const SeatTurn& turn) {
+// `steps`; an automatic move is handed to `onAutoMove`. Call it once per throw.
+template <class OnAutoMove>
+OfferEnd HightlightPawn(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
   return turn.steps == detail::kSix ? detail::OfferSix(state, turn)
-                                    : detail::OfferBelowSix(state, turn);
+                                    : detail::OfferBelowSix(state, turn, onAutoMove);
+}
+inline OfferResult HightlightPawn(MatchState& state, const SeatTurn& turn) {
+  OfferResult result;
+  static_cast<OfferEnd&>(result) =
+      HightlightPawn(state, turn, [&result](const MoveResult& move) { result.move = move; });
+  return result;
 }
 inline OfferResult HightlightPawn(MatchState& state) {
   return HightlightPawn(state, SeatTurn::Of(state, state.PlayerTurnNum));

@@ -180,12 +180,18 @@ inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
 
 }  // namespace detail
 
+// Plays pawn `pawn` (0..3) of the turn's seat, which must be one of its PlayablePawns: for a
+// caller that has just chosen it among them, and so need not ask again.
+inline MoveResult MakePlayableMove(MatchState& state, const SeatTurn& turn, int pawn) {
+  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard(state, turn, pawn)
+                                        : detail::WalkOnBoard(state, turn, pawn);
+}
+
 // Plays pawn `pawn` (0..3) of the turn's seat; one that may not move changes nothing and returns
 // moved == false.
 inline MoveResult MakePawnMove(MatchState& state, const SeatTurn& turn, int pawn) {
   if ((PlayablePawns(state, turn) >> pawn & 1) == 0) return {};
-  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard(state, turn, pawn)
-                                        : detail::WalkOnBoard(state, turn, pawn);
+  return MakePlayableMove(state, turn, pawn);
 }
 // Plays the pawn; a pawn that may not move changes nothing and returns moved == false.
 inline MoveResult MakePawnMove(MatchState& state, int pawnIndexNum) {

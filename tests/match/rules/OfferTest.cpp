@@ -46,6 +46,7 @@ TEST_P(OfferTable, OffersWhatThePositionAllows) {
   const bool passes = c.outcome == OfferOutcome::kPassTurn || c.outcome == OfferOutcome::kForfeit;
   EXPECT_EQ(state.phase == Phase::kTurnPassPending, passes || offer.move.passTurn);
   EXPECT_EQ(offer.handOver, c.handsOver);
+  EXPECT_EQ(offer.playable, PlayablePawns(state, 1));
   if (passes) {
     for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn)
       EXPECT_FALSE(state.Pawn(1, pawn).canmove && !state.Pawn(1, pawn).ishome) << pawn;
