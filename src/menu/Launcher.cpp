@@ -14,7 +14,6 @@
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/TournamentButton.h"
-#include "menu/WelcomeScreen.h"
 #include "platform/Share.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
@@ -74,7 +73,6 @@ void Launcher::OnEnable() {
 void Launcher::Start() {
   audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>(true);
   userprofile = engine::Engine::Get().scenes.FindObjectOfType<UserProfile>(true);
-  welcomescreen = engine::Engine::Get().scenes.FindObjectOfType<WelcomeScreen>(true);
   dailyrewards = engine::Engine::Get().scenes.FindObjectOfType<platform::DailyRewards>(true);
   platform::Vibration::Get().SetShakeTarget(gameObject());
   if (splashscreen) {
@@ -249,7 +247,6 @@ void Launcher::SavePlayerName() {
   record::Set(engine::Prefs(), record::kPlayerName, name);
   SetShown(namePanel, false);
   SetShown(Modeselectpanel, true);
-  if (welcomescreen) welcomescreen->ShowWelcomeScreen();
 }
 
 void Launcher::LogOut() {

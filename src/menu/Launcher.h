@@ -25,7 +25,6 @@
 class ShowNHidePanel;
 class UserProfile;
 class SplashLogo;
-class WelcomeScreen;
 
 class Launcher : public engine::Component, public CoinDisplay {
  public:
@@ -36,7 +35,6 @@ class Launcher : public engine::Component, public CoinDisplay {
   // Companions, found when the scene starts.
   AudioManager* audiomanager = nullptr;
   UserProfile* userprofile = nullptr;
-  WelcomeScreen* welcomescreen = nullptr;
   platform::DailyRewards* dailyrewards = nullptr;
 
   engine::Label* PlayerCoins = nullptr;

@@ -77,12 +77,24 @@ inline constexpr std::array<ComingPanel, 2> kComingPanels = {{
 }};
 
 // Small buttons along the bottom of the home panel, four to a row, in this order.
-inline constexpr std::array<std::string_view, 10> kSmallButtons = {
-    "ShopButton",  "SpinButton",     "FortuneButton",    "DailyButton",     "ProfileButton",
-    "MusicButton", "SettingsButton", "TournamentButton", "FreeCoinsButton", "LogoutButton"};
+inline constexpr std::array<std::string_view, 11> kSmallButtons = {
+    "ShopButton",      "SpinButton",  "FortuneButton",  "DailyButton",
+    "ProfileButton",   "MusicButton", "SettingsButton", "TournamentButton",
+    "FreeCoinsButton", "MoreButton",  "LogoutButton"};
 inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -560;
 inline constexpr float kRowGap = 150;
+
+// The pages the menu's links open.
+struct Links {
+  std::string_view developerPage;
+  std::string_view privacyPolicy;
+  std::string_view otherStorePage;
+};
+
+inline constexpr Links kLinks{"https://store.pawnvale.example/developer/pawnvale-games",
+                              "https://pawnvale.example/privacy",
+                              "https://apps.pawnvale.example/pawnvale"};
 
 }  // namespace scenes::menudata

@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/SceneManager.h"
 
 namespace testsupport {
@@ -60,6 +63,24 @@ std::string GameHarness::Text(const std::string& path) {
 bool GameHarness::IsActive(const std::string& path) {
   const auto found = driver_->Find(path);
   return found.object && found.object->activeInHierarchy();
+}
+
+namespace {
+constexpr double kClosingSeconds = 1;  // long enough for a pop-up's closing slide
+}  // namespace
+
+// The advert can come up over a pop-up while it closes, so each close looks again from the top.
+void GameHarness::CloseStartUpPrompts() {
+  constexpr std::array<const char*, 3> kCloseButtons = {"InterstitialPanel/CloseAdButton",
+                                                        "DailyRewardsPopUp/CloseButton",
+                                                        "ReviewDialog/NotNowButton"};
+  for (size_t closes = 0; closes <= kCloseButtons.size(); ++closes) {
+    const auto open =
+        std::ranges::find_if(kCloseButtons, [this](const char* close) { return IsActive(close); });
+    if (open == kCloseButtons.end()) return;
+    Tap(*open);
+    Advance(kClosingSeconds);
+  }
 }
 
 std::string GameHarness::ActiveScene() {
