@@ -69,18 +69,24 @@ namespace {
 constexpr double kClosingSeconds = 1;  // long enough for a pop-up's closing slide
 }  // namespace
 
-// The advert can come up over a pop-up while it closes, so each close looks again from the top.
+// The prompts stack in any order (the advert can come up over a pop-up as it closes, the review
+// request over the advert), so each round closes whichever is on top and looks again.
 void GameHarness::CloseStartUpPrompts() {
-  constexpr std::array<const char*, 3> kCloseButtons = {"InterstitialPanel/CloseAdButton",
-                                                        "DailyRewardsPopUp/CloseButton",
-                                                        "ReviewDialog/NotNowButton"};
-  for (size_t closes = 0; closes <= kCloseButtons.size(); ++closes) {
-    const auto open =
-        std::ranges::find_if(kCloseButtons, [this](const char* close) { return IsActive(close); });
-    if (open == kCloseButtons.end()) return;
-    Tap(*open);
+  constexpr std::array<const char*, 4> kCloseButtons = {
+      "InterstitialPanel/CloseAdButton", "ReviewDialog/NotNowButton", "panelReward/OkButton",
+      "DailyRewardsPopUp/CloseButton"};
+  for (size_t round = 0; round <= 2 * kCloseButtons.size(); ++round) {
+    bool open = false;
+    const auto onTop = std::ranges::find_if(kCloseButtons, [&](const char* close) {
+      open = open || IsActive(close);
+      return IsActive(close) && driver_->Tap(close).empty();
+    });
+    if (!open) return;
+    ASSERT_NE(onTop, kCloseButtons.end()) << "a start-up prompt is open but none can be closed";
+    Frame();
     Advance(kClosingSeconds);
   }
+  ADD_FAILURE() << "the start-up prompts keep coming back";
 }
 
 std::string GameHarness::ActiveScene() {
