@@ -123,7 +123,7 @@ void AddWaitingPanels(engine::GameObject& canvas, Launcher& hub) {
 
   engine::GameObject& waiting = AddCardPanel(canvas, "FishPanel", "Get ready!", {860, 640});
   hub.FishPanelText = &AddInk(waiting, "Line", "", 50, {0, 60}, {740, 160});
-  AddSpinner(waiting, {0, -130});
+  AddSpinner(waiting, {0, -170});
   hub.FishPanel = &waiting;
 }
 
