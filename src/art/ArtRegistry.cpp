@@ -20,6 +20,7 @@
 #include "art/DiceCatalog.h"
 #include "art/DicePicture.h"
 #include "art/EmojiPictures.h"
+#include "art/HeaderPictures.h"
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
 #include "art/MatchMarkers.h"
@@ -74,6 +75,12 @@ constexpr FixedPicture kFixedPictures[] = {
     {"ui/switch-on", {200, 100}, DrawSwitchOn},
     {"ui/switch-off", {200, 100}, DrawSwitchOff},
     {"ui/logo", {kLogoWidth, kLogoHeight}, DrawLogo},
+    {"ui/star", {100, 100}, DrawStar},
+    {"ui/spinner", {200, 200}, DrawSpinner},
+    {"menu/rank", {100, 100}, DrawRankBadge},
+    {"menu/coin", {100, 100}, DrawCoin},
+    {"menu/gem", {100, 100}, DrawGem},
+    {"menu/chest", {100, 100}, DrawChest},
     {"Profile_images/user", {256, 256}, DrawUserPicture},
     {"match/highlight", {160, 160}, DrawHighlight},
     {"match/capture", {160, 160}, DrawCaptureMark},

@@ -4,5 +4,7 @@
 #include "economy/AdsManager.h"
 
 void ShowInterOnEnable::OnDisable() {
+  // Still set active: torn down with its scene or destroyed, not closed by the player.
+  if (gameObject().activeSelf()) return;
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialButton();
 }

@@ -32,7 +32,8 @@ bool AnyInterfaceUpBesidesLoopback() {
 }
 }  // namespace
 
-Application::Application(ApplicationOptions options) : options_(std::move(options)) {}
+Application::Application(ApplicationOptions options)
+    : options_(std::move(options)), screenSize_{kCanvasWidth, kCanvasHeight} {}
 
 NetworkReachability Application::internetReachability() const {
   if (options_.forceOffline || !AnyInterfaceUpBesidesLoopback())
@@ -44,6 +45,17 @@ Rect Application::safeArea() const {
   return {options_.safeLeft, options_.safeBottom,
           kCanvasWidth - options_.safeLeft - options_.safeRight,
           kCanvasHeight - options_.safeTop - options_.safeBottom};
+}
+
+bool Application::SetSafeInsets(float left, float top, float right, float bottom) {
+  const bool fits = left >= 0 && top >= 0 && right >= 0 && bottom >= 0 &&
+                    left + right < kCanvasWidth && top + bottom < kCanvasHeight;
+  if (!fits) return false;
+  options_.safeLeft = left;
+  options_.safeTop = top;
+  options_.safeRight = right;
+  options_.safeBottom = bottom;
+  return true;
 }
 
 bool Application::IsWebAddress(std::string_view url) {

@@ -39,6 +39,12 @@ class Application : public EngineService {
   NetworkReachability internetReachability() const;
   // The part of the canvas (y-up) that no screen furniture covers.
   Rect safeArea() const;
+  // New insets at run time (a rotated or resized screen), in canvas units: left, top, right,
+  // bottom. False, with nothing changed, for negative insets or insets that leave no room.
+  bool SetSafeInsets(float left, float top, float right, float bottom);
+  // The screen the safe area lies on, in canvas units; {0, 0} while there is nothing to show on.
+  Vec2 screenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
 
   // Opens an http or https address in the browser; anything else is refused with a log line.
   bool OpenURL(std::string_view url);
@@ -55,6 +61,7 @@ class Application : public EngineService {
 
  private:
   ApplicationOptions options_;
+  Vec2 screenSize_;
   bool quitRequested_ = false;
   std::vector<pid_t> openers_;
 };

@@ -385,7 +385,5 @@ void GameGuiControllerOffline::rematch() {
 void GameGuiControllerOffline::shareFromFinishscreen() {
   const std::string text =
       fmt::format("I am playing Tokenmere, Availabe on : {}", platform::StorePageAddress());
-  const bool copied = platform::ShareText("Share", text);
-  platform::Toast::Show(copied ? "Copied to the clipboard: paste it anywhere to share"
-                               : "The clipboard is not available here");
+  platform::ShareWithToast("Share", text);
 }

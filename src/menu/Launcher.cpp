@@ -16,7 +16,7 @@
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
 #include "menu/TournamentButton.h"
-#include "menu/WelcomeScreen.h"
+#include "platform/Share.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
 #include "record/MatchSession.h"
@@ -34,6 +34,12 @@ constexpr double kPictureDelay = 2;
 constexpr double kGalleryReadDelay = 0.5;
 constexpr std::string_view kNotEnoughCoins = "Not Enough Coins. Buy From Shop";
 constexpr std::string_view kNoInternet = "Connect to the Internet :(";
+constexpr std::string_view kWaitForBoard = "Setting up the board...";
+constexpr std::string_view kWaitForTable =
+    "Entry fee paid. Joining the table to look for an opponent...";
+constexpr std::string_view kNoInternetLinks = "Sorry! Check Internet Connection";
+constexpr std::string_view kShareOpening = "I am Playing Rollmarch, Availabe on Android: ";
+constexpr std::string_view kShareOtherStore = " and On IOs : ";
 
 bool Showing(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
 
@@ -70,7 +76,6 @@ void Launcher::OnEnable() {
 void Launcher::Start() {
   audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>(true);
   userprofile = engine::Engine::Get().scenes.FindObjectOfType<UserProfile>(true);
-  welcomescreen = engine::Engine::Get().scenes.FindObjectOfType<WelcomeScreen>(true);
   dailyrewards = engine::Engine::Get().scenes.FindObjectOfType<platform::DailyRewards>(true);
   platform::Vibration::Get().SetShakeTarget(gameObject());
   if (splashscreen) {
@@ -248,7 +253,6 @@ void Launcher::SavePlayerName() {
   record::Set(engine::Prefs(), record::kPlayerName, name);
   SetShown(namePanel, false);
   SetShown(Modeselectpanel, true);
-  if (welcomescreen) welcomescreen->ShowWelcomeScreen();
 }
 
 void Launcher::LogOut() {
@@ -293,9 +297,11 @@ void Launcher::gameStartReset() {
 
 // The one guard against a second start while the waiting panel shows: the buttons go grey at
 // once, and the operations themselves refuse while a start is under way.
-void Launcher::BeginMatchStart(const std::vector<engine::Button*>& buttons) {
+void Launcher::BeginMatchStart(const std::vector<engine::Button*>& buttons,
+                               std::string_view waitingFor) {
   matchStarting_ = true;
   for (engine::Button* button : buttons) button->interactable = false;
+  SetText(FishPanelText, std::string(waitingFor));
   SetShown(FishPanel, true);
 }
 
@@ -322,7 +328,7 @@ void Launcher::PlayerSelectorOffline(int val) {
   session.playercount = val;
   session.isbot = false;
   session.isOnlinneMode = false;
-  BeginMatchStart(OffineButtons);
+  BeginMatchStart(OffineButtons, kWaitForBoard);
   StartMatchAfterWait(PlayerSelectorpanel);
 }
 
@@ -340,7 +346,7 @@ void Launcher::PlayerSelectorComputer() {
   session.isbot = true;
   session.isOnlinneMode = false;
   UpdateCoins();
-  BeginMatchStart(ComputerButtons);
+  BeginMatchStart(ComputerButtons, kWaitForBoard);
   StartMatchAfterWait(computerpanel);
 }
 
@@ -374,8 +380,42 @@ void Launcher::BetPlacedNFindPlayerPanel(int Bet) {
     return;
   }
   record::Session().betamount = level->fee();
-  BeginMatchStart(OnilneButtons);
+  BeginMatchStart(OnilneButtons, kWaitForTable);
   StartCoroutine(HandOver({FishPanel, OnlinePlaceBetPanel, Modeselectpanel}, [this] {
     if (OnlinePlayerFinderPanel) OpenPanel(*OnlinePlayerFinderPanel);
   }));
+}
+
+bool Launcher::OpenLink(std::string_view address) {
+  if (!menu::IsConnected()) {
+    NoInternetToast();
+    return false;
+  }
+  return engine::App().OpenURL(address);
+}
+
+void Launcher::Rateus() {
+  if (OpenLink(platform::StorePageAddress())) dontratebutsave();
+}
+
+void Launcher::Rateussimple() { OpenLink(platform::StorePageAddress()); }
+
+void Launcher::TokenmereOpen() { Rateussimple(); }
+
+void Launcher::MoreGames() { OpenLink(developerPage); }
+
+void Launcher::PrivcyPolicy() { OpenLink(privacyPolicy); }
+
+void Launcher::dontratebutsave() { record::Set(engine::Prefs(), record::kReviewdone, 1); }
+
+void Launcher::NoInternetToast() {
+  if (record::Get(engine::Prefs(), record::kPlayerVibration) == 1)
+    platform::Vibration::Get().VibrateError();
+  platform::Toast::ShowNative(std::string(kNoInternetLinks));
+}
+
+void Launcher::ShareUs() {
+  const std::string text = std::string(kShareOpening) + platform::StorePageAddress() +
+                           std::string(kShareOtherStore) + otherStorePage;
+  platform::ShareWithToast("Share", text);
 }

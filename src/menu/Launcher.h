@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,6 @@ class PlayGames;
 class ShowNHidePanel;
 class UserProfile;
 class SplashLogo;
-class WelcomeScreen;
 
 class Launcher : public engine::Component, public CoinDisplay {
  public:
@@ -36,7 +36,6 @@ class Launcher : public engine::Component, public CoinDisplay {
   // Companions, found when the scene starts.
   AudioManager* audiomanager = nullptr;
   UserProfile* userprofile = nullptr;
-  WelcomeScreen* welcomescreen = nullptr;
   platform::DailyRewards* dailyrewards = nullptr;
   // Set in the scene: the activation steps schedule its sign-in, before Start runs.
   PlayGames* playgames = nullptr;
@@ -51,6 +50,7 @@ class Launcher : public engine::Component, public CoinDisplay {
 
   engine::GameObject* splashscreen = nullptr;
   engine::GameObject* FishPanel = nullptr;
+  engine::Label* FishPanelText = nullptr;  // what the waiting panel is waiting for
   engine::GameObject* LoginPanel = nullptr;
   engine::GameObject* AvatarPanel = nullptr;
   engine::GameObject* AvatarContentPanel = nullptr;  // the shop's avatar list
@@ -88,6 +88,11 @@ class Launcher : public engine::Component, public CoinDisplay {
   std::function<void()> PickAudioFile;
   std::span<const record::StakeLevel> stakes;
 
+  // Pages the links open (configuration); the game's own store page comes from platform/Share.
+  std::string developerPage;
+  std::string privacyPolicy;
+  std::string otherStorePage;  // the game's page on the other platform's app store
+
   void UpdateCoins();
   void RefreshCoins() override { UpdateCoins(); }
   // Takes `coins` through the wallet; false, with nothing taken, when the balance is short.
@@ -105,6 +110,18 @@ class Launcher : public engine::Component, public CoinDisplay {
   void ShowComingSoonToast();
   void CoinsnoteneoughToast();
   void InternetNOtconnectToast();
+
+  // Links out: each needs a connection and refuses with NoInternetToast without one.
+  void Rateus();
+  void Rateussimple();
+  void TokenmereOpen();
+  void MoreGames();
+  void PrivcyPolicy();
+  // Works offline: the player said no to rating, so the review is not asked for again.
+  void dontratebutsave();
+  void NoInternetToast();
+  // Works offline: the text goes to the share action.
+  void ShareUs();
   void gameStartReset();
   void LoadSceneAsync(std::string_view scene);
   // Shows the loading screen and switches to `scene` when its bar is full.
@@ -134,9 +151,10 @@ class Launcher : public engine::Component, public CoinDisplay {
   bool HandleBack();
   void PlayButtonSound();
   void PutPicture(const engine::SpritePtr& picture);
-  void BeginMatchStart(const std::vector<engine::Button*>& buttons);
+  void BeginMatchStart(const std::vector<engine::Button*>& buttons, std::string_view waitingFor);
   void StartMatchAfterWait(engine::GameObject* selector);
   void RefuseOffline();
+  bool OpenLink(std::string_view address);
   engine::Routine HandOver(std::vector<engine::GameObject*> hide, std::function<void()> then);
   engine::Routine LoadBackground();
   engine::Routine ResolvePicture();

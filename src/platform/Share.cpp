@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Application.h"
+#include "platform/Toast.h"
 
 namespace platform {
 
@@ -31,6 +32,11 @@ bool ShareText(std::string_view subject, std::string_view text) {
   const bool copied = engine::App().SetClipboardText(LastShared());
   if (!copied) spdlog::warn("share \"{}\" did not reach the clipboard", subject);
   return copied;
+}
+
+void ShareWithToast(std::string_view subject, std::string_view text) {
+  Toast::Show(ShareText(subject, text) ? "Copied to the clipboard: paste it anywhere to share"
+                                       : "The clipboard is not available here");
 }
 
 const std::string& LastSharedText() { return LastShared(); }

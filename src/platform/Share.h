@@ -19,6 +19,8 @@ std::string StorePageAddress();
 
 // Puts `text` on the clipboard; returns whether it got there. `subject` names what is shared.
 bool ShareText(std::string_view subject, std::string_view text);
+// ShareText, then a toast that says where the text went.
+void ShareWithToast(std::string_view subject, std::string_view text);
 // The text most recently handed to ShareText, for tests and logs.
 const std::string& LastSharedText();
 

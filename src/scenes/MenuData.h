@@ -58,13 +58,25 @@ inline constexpr std::array<SeatChoice, 3> kSeatChoices = {{
 }};
 
 // Small buttons along the bottom of the home panel, four to a row, in this order.
-inline constexpr std::array<std::string_view, 12> kSmallButtons = {
+inline constexpr std::array<std::string_view, 13> kSmallButtons = {
     "ShopButton",      "SpinButton",   "FortuneButton",      "DailyButton",
     "ProfileButton",   "MusicButton",  "SettingsButton",     "TournamentButton",
-    "FreeCoinsButton", "LogoutButton", "AchievementsButton", "LeaderboardButton"};
-inline constexpr engine::Vec2 kSmallButtonSize{235, 120};
+    "FreeCoinsButton", "LogoutButton", "AchievementsButton", "LeaderboardButton",
+    "MoreButton"};
+inline constexpr engine::Vec2 kSmallButtonSize{235, 110};
 inline constexpr float kSmallButtonGap = 250;
-inline constexpr float kFirstRowY = -560;
-inline constexpr float kRowGap = 150;
+inline constexpr float kFirstRowY = -515;
+inline constexpr float kRowGap = 128;
+
+// The pages the menu's links open.
+struct Links {
+  std::string_view developerPage;
+  std::string_view privacyPolicy;
+  std::string_view otherStorePage;
+};
+
+inline constexpr Links kLinks{"https://store.pawnvale.example/developer/pawnvale-games",
+                              "https://pawnvale.example/privacy",
+                              "https://apps.pawnvale.example/pawnvale"};
 
 }  // namespace scenes::menudata

@@ -25,8 +25,8 @@ constexpr engine::Vec2 kAvatarSize{260, 260};
 constexpr float kSpinSpeed = 4;
 
 void AddSpinner(engine::GameObject& parent, engine::Vec2 position) {
-  engine::Image& ring = AddPicture(parent, "Spinner", "ui/ring", position, {200, 200});
-  ring.color = art::palette::kGold;
+  engine::Image& ring = AddPicture(parent, "Spinner", "ui/spinner", position, {200, 200});
+  ring.color = art::palette::kBlue;
   ring.gameObject().AddComponent<RotateObject>().speed = kSpinSpeed;
 }
 
@@ -122,8 +122,8 @@ void AddWaitingPanels(engine::GameObject& canvas, Launcher& hub) {
   hub.NotenoughcoinsPanel = &lacking;
 
   engine::GameObject& waiting = AddCardPanel(canvas, "FishPanel", "Get ready!", {860, 640});
-  AddInk(waiting, "Line", "Setting up the board...", 50, {0, 60}, {740, 100});
-  AddSpinner(waiting, {0, -130});
+  hub.FishPanelText = &AddInk(waiting, "Line", "", 50, {0, 60}, {740, 160});
+  AddSpinner(waiting, {0, -170});
   hub.FishPanel = &waiting;
 }
 

@@ -96,7 +96,7 @@ void AddPlayServicesPanels(engine::GameObject& canvas, engine::GameObject& home,
   platform::PlayServices& services = platform::PlayServices::Get();
   services.showAchievements = [&achievements] { achievements.SetActive(true); };
   services.showLeaderboards = [&leaderboard] { leaderboard.SetActive(true); };
-  AddSmallButton(home, "AchievementsButton", "Achievements", buttonAt("AchievementsButton"),
+  AddSmallButton(home, "AchievementsButton", "Awards", buttonAt("AchievementsButton"),
                  menudata::kSmallButtonSize, [&games] { games.ShowAchievement(); });
   AddSmallButton(home, "LeaderboardButton", "Leaders", buttonAt("LeaderboardButton"),
                  menudata::kSmallButtonSize, [&games] { games.ShowLeaderBoard(); });

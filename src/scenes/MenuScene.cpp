@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/TextField.h"
 #include "menu/Launcher.h"
+#include "menu/MainMenuBanner.h"
 #include "menu/OnilneButtonWifi.h"
 #include "menu/ShowNHidePanel.h"
 #include "menu/SplashLogo.h"
@@ -15,6 +16,7 @@
 #include "record/PrefKeys.h"
 #include "record/Prizes.h"
 #include "scenes/MenuData.h"
+#include "scenes/MenuHeader.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuModePanels.h"
 #include "scenes/MenuMusicPanels.h"
@@ -33,7 +35,6 @@ namespace {
 using namespace menukit;
 using namespace menudata;
 
-constexpr engine::Color kHeaderColor{20, 24, 48, 200};
 constexpr engine::Color kBarBack{255, 255, 255, 90};
 
 AudioManager& AddMenuSounds(engine::Scene& scene) {
@@ -43,25 +44,6 @@ AudioManager& AddMenuSounds(engine::Scene& scene) {
   sounds.ButtonClick = engine::Resources::LoadClip("sounds/click");
   sounds.coinsound = engine::Resources::LoadClip("sounds/coins");
   return sounds;
-}
-
-engine::Label& AddFigure(engine::GameObject& header, std::string name, std::string_view icon,
-                         engine::Color tint, float x) {
-  AddPicture(header, name + "Icon", icon, {x - 95, 0}, {70, 70}).color = tint;
-  engine::Label& figure = AddText(header, std::move(name), "0", 50, {x + 40, 0}, {200, 80});
-  figure.bold = true;
-  figure.color = art::palette::kWhite;
-  return figure;
-}
-
-void AddHeader(engine::GameObject& home, Launcher& hub) {
-  engine::GameObject& header = home.AddChild("Header");
-  header.rect().Place({0.5f, 1}, {0, -110}, {1080, 180});
-  header.AddComponent<engine::Image>().color = kHeaderColor;
-  hub.MenuprofilePic = &AddPicture(header, "ProfilePic", "", {-440, 0}, {140, 140});
-  hub.PlayerRank = &AddFigure(header, "RankText", "ui/ring", art::palette::kGreen, -170);
-  hub.PlayerCoins = &AddFigure(header, "CoinsText", "ui/circle", art::palette::kGold, 130);
-  hub.PlayerGemsMenu = &AddFigure(header, "GemsText", "ui/circle", art::palette::kBlue, 400);
 }
 
 constexpr engine::Color kWifiInk = engine::Color::Rgb(0x4a2f00);
@@ -80,7 +62,10 @@ void AddWifiIcon(engine::GameObject& button) {
 }
 
 void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
-  AddPicture(home, "Logo", "ui/logo", {0, 560}, {760, 380});
+  engine::Image& logo = AddPicture(home, "Logo", "ui/logo", {0, 470}, {760, 300});
+  logo.raycastTarget = true;
+  logo.gameObject().AddComponent<engine::Button>().onClick.AddListener(
+      [&hub] { hub.TokenmereOpen(); });
   engine::Button& online = AddButton(home, "OnlineButton", "Play Online", {0, 240},
                                      [&hub] { hub.OnlinePlaybtnpressed(); });
   AddWifiIcon(online.gameObject());
@@ -128,7 +113,6 @@ engine::GameObject& AddHome(engine::GameObject& canvas, Launcher& hub) {
   engine::GameObject& home = canvas.AddChild("Modeselectpanel");
   home.rect().Stretch();
   hub.Modeselectpanel = &home;
-  AddHeader(home, hub);
   AddPlayButtons(home, hub);
   home.SetActive(false);
   return home;
@@ -164,17 +148,21 @@ void AddLoginPanels(engine::GameObject& canvas, Launcher& hub) {
   hub.namePanel = &name;
 }
 
-void AddWelcome(engine::GameObject& canvas) {
+// In the gap between the play buttons and the small buttons, clear of the logo.
+WelcomeScreen& AddWelcome(engine::GameObject& canvas) {
   engine::GameObject& holder = canvas.AddChild("WelcomeScreen");
-  holder.rect().Place({0.5f, 1}, {0, -330}, {1000, 200});
+  holder.rect().Place({0.5f, 0.5f}, {0, -345}, {1000, 200});
   auto& welcome = holder.AddComponent<WelcomeScreen>();
   engine::GameObject& panel = holder.AddChild("WelcomePanel");
   panel.rect().Place({0.5f, 0.5f}, {0, 600}, {1000, 200});
-  panel.AddComponent<engine::Image>().SetSprite("ui/panel");
+  auto& card = panel.AddComponent<engine::Image>();
+  card.SetSprite("ui/panel");
+  card.raycastTarget = false;  // a greeting, not a dialog: taps go through to the menu
   welcome.WelcomePanel = &panel;
   welcome.welcomenameText = &AddInk(panel, "Text", "Welcome", 64, {0, 0}, {940, 150});
   welcome.welcomenameText->bold = true;
   panel.SetActive(false);
+  return welcome;
 }
 
 void AddLoadingScreen(engine::GameObject& canvas, Launcher& hub) {
@@ -221,6 +209,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   hub.stakes = record::kCities;
   hub.BgImage = &AddBackground(canvas, "BgImage");
   engine::GameObject& home = AddHome(canvas, hub);
+  MainMenuBanner& banner = AddMenuHeader(canvas, home, hub);  // before the shop badges its picture
   AddFreeCoins(canvas, home, hub, sounds);
   AddLogoutPanel(canvas, home, hub);
   AddSettingsPanels(canvas, home, hub, sounds, SmallButtonAt("SettingsButton"));
@@ -233,7 +222,8 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddShop(canvas, home, hub, sounds);
   AddPlayServicesPanels(canvas, home, hub, SmallButtonAt);
   AddLoginPanels(canvas, hub);
-  AddWelcome(canvas);
+  AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
+  banner.welcome = &AddWelcome(canvas);
   AddLoadingScreen(canvas, hub);
 }
 

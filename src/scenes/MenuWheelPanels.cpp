@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "economy/ShowInterOnEnable.h"
 #include "effects/AudioManager.h"
 #include "effects/CoinAnimation.h"
 #include "engine/AudioSource.h"
@@ -136,6 +137,7 @@ engine::AudioSource& AddWheelAudio(engine::GameObject& panel) {
 
 engine::GameObject& AddSpinWheelPanel(engine::GameObject& canvas, Launcher& hub) {
   engine::GameObject& panel = AddCardPanel(canvas, "SpinWheelPanel", "Spin Wheel", kWheelCard);
+  panel.AddComponent<ShowInterOnEnable>();
   MakePopUp(panel, hub, kClosePosition);
   auto& audio = AddWheelAudio(panel);
   auto& spin = panel.AddComponent<SpinWheelManager>();
@@ -184,6 +186,7 @@ engine::GameObject& AddFortuneWheelPanel(engine::GameObject& canvas, Launcher& h
                                          AudioManager& sounds) {
   engine::GameObject& panel =
       AddCardPanel(canvas, "FortuneWheelPanel", "Fortune Wheel", kWheelCard);
+  panel.AddComponent<ShowInterOnEnable>();
   MakePopUp(panel, hub, kClosePosition);
   auto& audio = AddWheelAudio(panel);
   engine::Label& coins = AddCoinFigure(panel);
@@ -240,6 +243,7 @@ void AddDayTiles(engine::GameObject& popUp, platform::DailyRewards& rewards) {
 
 void AddRewardPanel(engine::GameObject& popUp, DailyRewardPayout& payout) {
   engine::GameObject& panel = AddCardPanel(popUp, "panelReward", "Daily Reward", {800, 700});
+  panel.AddComponent<ShowInterOnEnable>();
   payout.imageReward = &AddPicture(panel, "imageReward", "ui/circle", {0, 60}, {160, 160});
   payout.textReward = &AddInk(panel, "textReward", "", 56, {0, -100}, {720, 90});
   payout.textReward->bold = true;

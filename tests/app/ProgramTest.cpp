@@ -202,8 +202,8 @@ TEST(ProgramTest, ScriptsPassFailAndReportTheLine) {
   WriteFile(
       dir / "good.txt",
       "set-pref FirstTime 1\nset-pref Coins 12\nexpect-pref Coins 12\nset-pref PlayerName \"Ada\"\n"
-      "expect-pref PlayerName \"Ada\"\nwait-until-active LocalButton 20\nexpect-text CoinsText "
-      "\"12\"\n"
+      "expect-pref PlayerName \"Ada\"\nwait-until-active LocalButton 20\ntap CloseAdButton\n"
+      "expect-text CoinsText \"12\"\n"
       "tap LocalButton\ntap TwoPlayersButton\nwait-until-active Seat1/Dice 20\nwait 0.1\nback\n"
       "expect-active PausePanel\nscreenshot " +
           (dir / "shot.png").string() +

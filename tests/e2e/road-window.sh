@@ -13,10 +13,11 @@ shots=${3:-}
 source "$(dirname "$0")/xvfb.sh"
 
 # Canvas points of the buttons (scenes/MenuScene.cpp, scenes/MenuModePanels.cpp,
-# scenes/MatchPanels.cpp).
+# scenes/MatchPanels.cpp, platform/AdvertPanel.cpp).
 guest_login=(540 760)
 name_field=(540 1000)
 confirm_name=(540 780)
+close_advert=(540 580)
 online_button=(540 1200)
 bet_play=(540 630)
 finish_menu=(740 495)
@@ -39,6 +40,11 @@ xdotool type --window "$window" --delay 50 "Ada"
 click_canvas "${confirm_name[@]}"
 stage 3-home 1
 [ "$(prefs PlayerName)" = "Ada" ] || fail "the name was not stored"
+# The menu's first start shows its start-up advert over the home screen; the player closes it.
+wait_for 10 log_has 'interstitial shown' || fail "the start-up advert never showed"
+sleep 1
+click_canvas "${close_advert[@]}"
+sleep 0.5
 click_canvas "${online_button[@]}"
 stage 4-tables 3
 click_canvas "${bet_play[@]}"

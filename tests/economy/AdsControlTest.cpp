@@ -142,4 +142,16 @@ TEST_F(AdsControlTest, ShowInterOnEnableAsksForAnInterstitialAsItsObjectCloses) 
   EXPECT_TRUE(IsActive("InterstitialPanel"));
 }
 
+// Torn down with its scene or destroyed, the panel was not closed by the player.
+TEST_F(AdsControlTest, ShowInterOnEnableAsksForNothingWhenItsObjectIsTornDown) {
+  BootWithAds("");
+  Advance(5);
+  engine::GameObject& panel = NewObject("Panel");
+  panel.AddComponent<ShowInterOnEnable>();
+  Frame();
+  engine::Destroy(panel);
+  Frame();
+  EXPECT_FALSE(IsActive("InterstitialPanel"));
+}
+
 }  // namespace

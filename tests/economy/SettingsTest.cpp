@@ -23,6 +23,7 @@ class SettingsTest : public testsupport::MenuHarness {
     return audio && audio->music().IsPlaying() && !audio->music().IsPaused();
   }
   void OpenSettings() {
+    CloseStartUpPrompts();
     Tap("SettingsButton");
     ASSERT_TRUE(IsActive("settingpanel"));
   }

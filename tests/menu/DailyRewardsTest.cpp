@@ -86,8 +86,7 @@ TEST_F(DailyRewardsTest, ADayPaysOnceEvenWhenTheClockGoesBack) {
 
 TEST_F(DailyRewardsTest, TheClaimStateOutlivesTheScene) {
   Claim();
-  game_->engine().scenes.LoadScene("Launcher");
-  Advance(kLoadingScreen);
+  ReloadMenu();
   Rewards().clock = [this] { return now_; };
   EXPECT_EQ(Rewards().AvailableCount(), 0);
   now_ = LocalNoon(2026, 3, 20);

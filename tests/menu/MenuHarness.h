@@ -21,6 +21,13 @@ class MenuHarness : public AdsHarness {
     BootWithAds("", offline);
     if (named) Prefs().SetString("PlayerName", "Ada");
     Advance(kLoadingScreen);
+    CloseStartUpPrompts();
+  }
+  // The menu loaded again, past its loading screen and its start-up prompts.
+  void ReloadMenu() {
+    game_->engine().scenes.LoadScene("Launcher");
+    Advance(kLoadingScreen);
+    CloseStartUpPrompts();
   }
   int Coins() { return Prefs().GetInt("Coins", 0); }
   void SetCoins(int coins) {

@@ -179,6 +179,7 @@ TEST_F(WheelsTest, ATurnInterruptedMidwayPaysExactlyOnce) {
   Advance(2);
   game_->engine().scenes.LoadScene("Launcher");
   Advance(kWholeTurn);
+  CloseStartUpPrompts();
   EXPECT_EQ(Coins(), 5000 + spinPrize);
   EXPECT_EQ(Spins(), 1);
   EXPECT_EQ(Text("Header/CoinsText"), record::WithThousands(5000 + spinPrize));

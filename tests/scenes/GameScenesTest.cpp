@@ -19,6 +19,7 @@ class GameScenesTest : public testsupport::GameHarness {
   void StartLocalMatch() {
     Prefs().SetString("PlayerName", "Ada");
     Advance(kMenuReady);
+    CloseStartUpPrompts();
     Tap("LocalButton");
     Tap("TwoPlayersButton");
     Advance(kMatchLoaded);

@@ -99,6 +99,7 @@ TEST_P(UnfinishedVideoTest, AVideoThatDoesNotFinishUnlocksNothing) {
   Prefs().SetString("PlayerName", "Ada");
   Prefs().SetInt("PawnNum2", 7);  // one video short of pawn set 2's eight
   Advance(kLoadingScreen);
+  CloseStartUpPrompts();
   OpenShop("Pawns");
   Tap("PawnsGrid/Content/Tile2");
   if (c.skip) {

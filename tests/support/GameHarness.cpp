@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/SceneManager.h"
 
 namespace testsupport {
@@ -60,6 +63,30 @@ std::string GameHarness::Text(const std::string& path) {
 bool GameHarness::IsActive(const std::string& path) {
   const auto found = driver_->Find(path);
   return found.object && found.object->activeInHierarchy();
+}
+
+namespace {
+constexpr double kClosingSeconds = 1;  // long enough for a pop-up's closing slide
+}  // namespace
+
+// The prompts stack in any order (the advert can come up over a pop-up as it closes, the review
+// request over the advert), so each round closes whichever is on top and looks again.
+void GameHarness::CloseStartUpPrompts() {
+  constexpr std::array<const char*, 4> kCloseButtons = {
+      "InterstitialPanel/CloseAdButton", "ReviewDialog/NotNowButton", "panelReward/OkButton",
+      "DailyRewardsPopUp/CloseButton"};
+  for (size_t round = 0; round <= 2 * kCloseButtons.size(); ++round) {
+    bool open = false;
+    const auto onTop = std::ranges::find_if(kCloseButtons, [&](const char* close) {
+      open = open || IsActive(close);
+      return IsActive(close) && driver_->Tap(close).empty();
+    });
+    if (!open) return;
+    ASSERT_NE(onTop, kCloseButtons.end()) << "a start-up prompt is open but none can be closed";
+    Frame();
+    Advance(kClosingSeconds);
+  }
+  ADD_FAILURE() << "the start-up prompts keep coming back";
 }
 
 std::string GameHarness::ActiveScene() {

@@ -36,6 +36,9 @@ class GameHarness : public ::testing::Test {
   std::string Text(const std::string& path);
   bool IsActive(const std::string& path);
   std::string ActiveScene();
+  // Closes what the menu puts up as it starts, as a player would: the start-up advert, then a
+  // waiting daily reward or the review request.
+  void CloseStartUpPrompts();
   engine::PreferenceStore& Prefs() { return game_->engine().prefs(); }
   std::filesystem::path Screenshot(const std::string& name);
 
