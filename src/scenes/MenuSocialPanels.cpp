@@ -22,7 +22,7 @@ namespace {
 using namespace menukit;
 
 constexpr engine::Vec2 kDialogCard{900, 760};
-constexpr engine::Vec2 kProfileButtonSize{260, 110};
+constexpr engine::Vec2 kProfileButtonSize{220, 110};
 
 // The same first name always gets the same portrait, on every run.
 int PortraitFor(std::string_view firstName) {
@@ -68,14 +68,14 @@ void AddSocialPanels(engine::GameObject& canvas, Launcher& hub) {
   social.LoginPanel = hub.LoginPanel;
   social.Modeselectpanel = hub.Modeselectpanel;
   social.ChangeAllAvatars = [&hub] { hub.ChangeAllAvatars(); };
-  AddButton(login, "SocialLoginButton", "Log in with Social", {0, -380},
+  AddButton(login, "SocialLoginButton", "Social login", {0, -380},
             [&social] { social.SocialLogin(); });
   engine::GameObject& profile = *hub.UserProfilePanel;
   if (engine::GameObject* name = profile.FindDescendant("MyName"))
     social.PlayerName = name->GetComponent<engine::Label>();
-  AddSmallButton(profile, "ShareButton", "Share", {-320, -580}, kProfileButtonSize,
+  AddSmallButton(profile, "ShareButton", "Share", {-290, -580}, kProfileButtonSize,
                  [&social] { social.SocialShare(); });
-  AddSmallButton(profile, "InviteButton", "Invite", {320, -580}, kProfileButtonSize,
+  AddSmallButton(profile, "InviteButton", "Invite", {290, -580}, kProfileButtonSize,
                  [&social] { social.SocialGameRequest(); });
 }
 
