@@ -16,21 +16,6 @@ namespace {
 
 constexpr uint32_t kWhite = 0xffffffff;
 
-// Written beside the target and renamed over it, so the old picture stays until the new one is
-// whole.
-bool SaveOver(const engine::Bitmap& picture, const std::filesystem::path& target) {
-  std::filesystem::path temporary = target;
-  temporary += ".part";
-  std::error_code error;
-  if (engine::WriteJpeg(picture, temporary)) {
-    std::filesystem::rename(temporary, target, error);
-    if (!error) return true;
-    spdlog::warn("gallery picture not saved: {}", error.message());
-  }
-  std::filesystem::remove(temporary, error);
-  return false;
-}
-
 }  // namespace
 
 platform::FileFilter ImagePicker::PictureFilter() {
@@ -62,7 +47,7 @@ bool ImagePicker::SetGalleryPicture(const std::filesystem::path& file) {
   }
   engine::Bitmap saved = ForSaving(*picture, kMaxSide);
   const std::filesystem::path target = record::GalleryPicturePath();
-  if (!SaveOver(saved, target)) {
+  if (!record::SaveGalleryPicture(saved, record::PictureEncoding::kJpeg)) {
     platform::Toast::Show("That picture could not be saved");
     return false;
   }

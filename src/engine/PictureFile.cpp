@@ -121,16 +121,31 @@ std::optional<Bitmap> ReadPicture(const std::filesystem::path& file) {
   return FromArgbSurface(*argb);
 }
 
-bool WriteJpeg(const Bitmap& picture, const std::filesystem::path& file) {
-  constexpr int kQuality = 90;
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+namespace {
+
+// A surface over the bitmap's own pixels, for the SDL_image writers.
+SurfaceHandle SurfaceOver(const Bitmap& picture) {
+  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
       picture.width * 4, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), kQuality) != 0) {
-    spdlog::warn("picture {} not written: {}", file.string(), IMG_GetError());
-    return false;
-  }
-  return true;
+}
+
+bool Written(bool saved, const std::filesystem::path& file) {
+  if (!saved) spdlog::warn("picture {} not written: {}", file.string(), IMG_GetError());
+  return saved;
+}
+
+}  // namespace
+
+bool WriteJpeg(const Bitmap& picture, const std::filesystem::path& file) {
+  constexpr int kQuality = 90;
+  SurfaceHandle surface = SurfaceOver(picture);
+  return Written(surface && IMG_SaveJPG(surface.get(), file.c_str(), kQuality) == 0, file);
+}
+
+bool WritePng(const Bitmap& picture, const std::filesystem::path& file) {
+  SurfaceHandle surface = SurfaceOver(picture);
+  return Written(surface && IMG_SavePNG(surface.get(), file.c_str()) == 0, file);
 }
 
 }  // namespace engine

@@ -18,5 +18,7 @@ inline constexpr uintmax_t kMaxPictureFileBytes = 32u << 20;
 std::optional<Bitmap> ReadPicture(const std::filesystem::path& file);
 // Writes `picture` as a JPEG file (its alpha dropped); false, with a warning, when it cannot.
 bool WriteJpeg(const Bitmap& picture, const std::filesystem::path& file);
+// Writes `picture` as a PNG file, alpha kept; false, with a warning, when it cannot.
+bool WritePng(const Bitmap& picture, const std::filesystem::path& file);
 
 }  // namespace engine

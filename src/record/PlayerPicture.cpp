@@ -1,6 +1,8 @@
 // The player's own picture.
 #include "record/PlayerPicture.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/Application.h"
 #include "engine/PictureFile.h"
 #include "record/PrefKeys.h"
@@ -9,6 +11,22 @@ namespace record {
 
 std::filesystem::path GalleryPicturePath() {
   return engine::App().persistentDataPath() / "Profilepic.jpg";
+}
+
+bool SaveGalleryPicture(const engine::Bitmap& picture, PictureEncoding encoding) {
+  const std::filesystem::path target = GalleryPicturePath();
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  const bool written = encoding == PictureEncoding::kPng ? engine::WritePng(picture, temporary)
+                                                         : engine::WriteJpeg(picture, temporary);
+  std::error_code error;
+  if (written) {
+    std::filesystem::rename(temporary, target, error);
+    if (!error) return true;
+    spdlog::warn("gallery picture not saved: {}", error.message());
+  }
+  std::filesystem::remove(temporary, error);
+  return false;
 }
 
 std::optional<std::filesystem::path> GalleryPicture() {

@@ -13,6 +13,11 @@ namespace record {
 
 // Where the gallery picture lives in the data folder, whether or not there is one.
 std::filesystem::path GalleryPicturePath();
+// How the gallery picture is encoded: JPEG from the gallery, PNG from the social network.
+enum class PictureEncoding { kJpeg, kPng };
+// Writes `picture` as the gallery picture, beside it first and renamed over it, so the old
+// picture stays until the new one is whole. False, with a warning, when it cannot.
+bool SaveGalleryPicture(const engine::Bitmap& picture, PictureEncoding encoding);
 // The gallery picture's file, when the player has one.
 std::optional<std::filesystem::path> GalleryPicture();
 // The built-in picture that stands in without a gallery picture: "Avatars/" + the applied

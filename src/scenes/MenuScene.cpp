@@ -24,6 +24,7 @@
 #include "scenes/MenuProfilePanels.h"
 #include "scenes/MenuSettingsPanels.h"
 #include "scenes/MenuShopPanels.h"
+#include "scenes/MenuSocialPanels.h"
 #include "scenes/MenuTournamentPanels.h"
 #include "scenes/MenuWheelPanels.h"
 #include "scenes/SceneKit.h"
@@ -222,6 +223,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddShop(canvas, home, hub, sounds);
   AddPlayServicesPanels(canvas, home, hub, SmallButtonAt);
   AddLoginPanels(canvas, hub);
+  AddSocialPanels(canvas, hub);
   AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
   banner.welcome = &AddWelcome(canvas);
   AddLoadingScreen(canvas, hub);
