@@ -149,9 +149,10 @@ void AddLoginPanels(engine::GameObject& canvas, Launcher& hub) {
   hub.namePanel = &name;
 }
 
-// In the gap between the play buttons and the small buttons, clear of the logo.
-WelcomeScreen& AddWelcome(engine::GameObject& canvas) {
-  engine::GameObject& holder = canvas.AddChild("WelcomeScreen");
+// In the gap between the play buttons and the small buttons, clear of the logo; a part of the
+// home screen, so a panel opened over home during the greeting covers it.
+WelcomeScreen& AddWelcome(engine::GameObject& home) {
+  engine::GameObject& holder = home.AddChild("WelcomeScreen");
   holder.rect().Place({0.5f, 0.5f}, {0, -345}, {1000, 200});
   auto& welcome = holder.AddComponent<WelcomeScreen>();
   engine::GameObject& panel = holder.AddChild("WelcomePanel");
@@ -225,7 +226,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddLoginPanels(canvas, hub);
   AddSocialPanels(canvas, hub);
   AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
-  banner.welcome = &AddWelcome(canvas);
+  banner.welcome = &AddWelcome(home);
   AddLoadingScreen(canvas, hub);
 }
 

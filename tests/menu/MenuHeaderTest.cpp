@@ -70,6 +70,15 @@ TEST_F(MenuHeaderTest, TheStartUpPromptsComeInTheirOrderAndTheAdvertAfterEach) {
   EXPECT_EQ(Prefs().GetInt("Reviewdone", 0), 0) << "the dialog's outcome changes nothing";
 }
 
+TEST_F(MenuHeaderTest, TheWelcomeGreetingStaysOnTheHomeScreen) {
+  StartMenu();
+  ASSERT_EQ(Prompt(), "welcome");
+  Tap("InterstitialPanel/CloseAdButton");
+  Tap("SettingsButton");
+  ASSERT_TRUE(IsActive("settingpanel"));
+  EXPECT_FALSE(IsActive("WelcomePanel")) << "the greeting must not cover the settings";
+}
+
 TEST_F(MenuHeaderTest, ARatedGameIsNotAskedForAReviewAgain) {
   StartMenu();
   Prefs().SetInt("WelcomeScreenShowed", 1);
