@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Driver.h"
 #include "app/Game.h"
+#include "engine/PreferenceStore.h"
 
 namespace bench {
 
@@ -35,6 +37,16 @@ class HeadlessGame {
 
   app::Game* game() { return game_.get(); }
   const std::string& error() const { return error_; }
+
+  // A named player past the loading screen onto the home panel, with the start-up advert closed;
+  // an error names what could not be tapped.
+  std::string ReachHome(app::Driver& driver) {
+    game_->engine().prefs().SetString("PlayerName", "Bench");
+    driver.Advance(15);
+    std::string error = driver.Tap("InterstitialPanel/CloseAdButton");
+    driver.Advance(1);  // the advert's closing
+    return error;
+  }
 
   // One frame of game time at 60 frames a second, drawn.
   void DrawnFrame() {

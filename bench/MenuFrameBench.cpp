@@ -18,8 +18,10 @@ void BM_MenuFrame(benchmark::State& state) {
     return;
   }
   app::Driver driver(*headless.game());
-  headless.game()->engine().prefs().SetString("PlayerName", "Bench");
-  driver.Advance(15);  // past the loading screen, onto the home panel
+  if (const std::string error = headless.ReachHome(driver); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   if (!driver.Tap("OnlineButton").empty()) {
     state.SkipWithError("no online button");
     return;

@@ -22,8 +22,10 @@ void BM_ShopFrame(benchmark::State& state) {
     return;
   }
   app::Driver driver(*headless.game());
-  headless.game()->engine().prefs().SetString("PlayerName", "Bench");
-  driver.Advance(15);  // past the loading screen, onto the home panel
+  if (const std::string error = headless.ReachHome(driver); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   for (const char* button : {"ShopButton", "BadgesTab"}) {
     const std::string error = driver.Tap(button);
     if (!error.empty()) {
