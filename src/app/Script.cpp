@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "app/GameOptions.h"
 #include "cli/ReadNumber.h"
@@ -94,14 +93,12 @@ std::optional<std::vector<int>> ParseFaces(const std::vector<ScriptArgument>& ar
                                            std::string& error) {
   std::vector<int> faces;
   for (const ScriptArgument& arg : args) {
-    int face = 0;
-    const auto [end, ec] =
-        std::from_chars(arg.text.data(), arg.text.data() + arg.text.size(), face);
-    if (ec != std::errc{} || end != arg.text.data() + arg.text.size() || face < 1 || face > 6) {
+    const auto face = cli::ReadNumber<int>(arg.text, 1, 6);
+    if (!face.value) {
       error = fmt::format("\"{}\" is not a die face (1 to 6)", arg.text);
       return std::nullopt;
     }
-    faces.push_back(face);
+    faces.push_back(*face.value);
   }
   return faces;
 }
