@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kMiddleCentre{540, 960};
-
 bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](unsigned char c) { return std::isspace(c) != 0; });
@@ -109,12 +107,14 @@ void SocialScript::SocialGameRequest() {
 void SocialScript::Reward(const platform::SocialResult& result, std::string_view failure) {
   if (!result.error.empty() || result.cancelled) {
     if (!result.error.empty()) spdlog::warn("{}: {}", failure, result.error);
-    platform::Toast::Show(std::string(failure), platform::Toast::kShortSeconds, kMiddleCentre);
+    platform::Toast::Show(std::string(failure), platform::Toast::kShortSeconds,
+                          platform::Toast::kMiddleCentre);
     effects::RefusalVibration();
     return;
   }
   effects::TapVibration();
   record::Wallet(engine::Prefs()).CreditCoins(kReward, record::CountsTowardTotal::kNo);
   if (launher) launher->RefreshCoins();
-  platform::Toast::Show("250 Coins Added", platform::Toast::kShortSeconds, kMiddleCentre);
+  platform::Toast::Show("250 Coins Added", platform::Toast::kShortSeconds,
+                        platform::Toast::kMiddleCentre);
 }

@@ -36,7 +36,6 @@ constexpr double kMenuDelay = 1;
 constexpr int kOpponentSets = 20;  // the simulated opponent wears one of the first 20 sets
 constexpr const char* kYouWon = "You Won";
 constexpr const char* kYouLose = "You Lose";
-constexpr engine::Vec2 kScreenMiddle{540, 960};
 
 AdsManager* Ads() { return AdsManager::Instance(); }
 
@@ -294,7 +293,7 @@ void GameGuiControllerOffline::WatchFocus() {
   } else if (Online()) {
     SetTimeScale(1);
     platform::Toast::Show("Connection didn't Lost as Pro Bot Played from your Side", 3,
-                          kScreenMiddle);
+                          platform::Toast::kMiddleCentre);
   }
 }
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kScreenCentre{540, 960};
 constexpr double kResetDelay = 1;
 constexpr double kPictureDelay = 2;
 constexpr double kGalleryReadDelay = 0.5;
@@ -247,7 +246,7 @@ void Launcher::GuestLoginButtonclicked() {
 void Launcher::SavePlayerName() {
   const std::string name = nameField ? nameField->text() : "";
   if (name.find_first_not_of(' ') == std::string::npos) {
-    platform::Toast::Show("Type a name first", 1, kScreenCentre);
+    platform::Toast::Show("Type a name first", 1, platform::Toast::kMiddleCentre);
     return;
   }
   record::Set(engine::Prefs(), record::kPlayerName, name);
@@ -280,14 +279,16 @@ void Launcher::OpenMusicPanel() {
 
 void Launcher::Quit() { engine::App().Quit(); }
 
-void Launcher::ShowComingSoonToast() { platform::Toast::Show("Coming Soon!", 2, kScreenCentre); }
+void Launcher::ShowComingSoonToast() {
+  platform::Toast::Show("Coming Soon!", 2, platform::Toast::kMiddleCentre);
+}
 
 void Launcher::CoinsnoteneoughToast() {
-  platform::Toast::Show(std::string(kNotEnoughCoins), 1, kScreenCentre);
+  platform::Toast::Show(std::string(kNotEnoughCoins), 1, platform::Toast::kMiddleCentre);
 }
 
 void Launcher::InternetNOtconnectToast() {
-  platform::Toast::Show(std::string(kNoInternet), 1, kScreenCentre);
+  platform::Toast::Show(std::string(kNoInternet), 1, platform::Toast::kMiddleCentre);
 }
 
 void Launcher::gameStartReset() {

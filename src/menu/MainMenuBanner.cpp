@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kScreenCentre{540, 960};
 constexpr float kRankBarSteps[MainMenuBanner::kWinsPerRank] = {0.33f, 0.66f, 0};
 
 // A damaged negative count reads as none, so the bar's step is always one of its three.
@@ -66,7 +65,7 @@ void MainMenuBanner::rankup() {
   const auto celebrated = record::kGamesWonN(GamesWon());
   if (record::Get(store, celebrated) == 1) return;
   SetRankBar(1);
-  platform::Toast::Show("Rank Up !!!", kToastSeconds, kScreenCentre);
+  platform::Toast::Show("Rank Up !!!", kToastSeconds, platform::Toast::kMiddleCentre);
   if (confetti) confetti->SetActive(true);
   record::Set(store, celebrated, 1);
   Invoke("confettioff", kConfettiSeconds);

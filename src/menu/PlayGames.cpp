@@ -11,11 +11,7 @@
 #include "platform/Toast.h"
 #include "record/PrefKeys.h"
 
-namespace {
-
-constexpr engine::Vec2 kScreenCentre{540, 960};
-
-}  // namespace
+namespace {}  // namespace
 
 PlayGames::PlayGames() {
   RegisterInvokable("SignInPlayGames", &PlayGames::SignInPlayGames);
@@ -90,15 +86,17 @@ void PlayGames::UseCloudDataOrNot() {
     return;
   }
   if (launcher) launcher->UpdateCoins();
-  platform::Toast::Show("Not Lateset", platform::Toast::kShortSeconds, kScreenCentre);
+  platform::Toast::Show("Not Lateset", platform::Toast::kShortSeconds,
+                        platform::Toast::kMiddleCentre);
 }
 
 void PlayGames::SaveData() {
   const std::string composed = menu::CloudRecord::FromStore(engine::Prefs()).Compose();
   if (!platform::PlayServices::Get().WriteCloudCopy(composed)) {
-    platform::Toast::Show("Cloud save failed", platform::Toast::kShortSeconds, kScreenCentre);
+    platform::Toast::Show("Cloud save failed", platform::Toast::kShortSeconds,
+                          platform::Toast::kMiddleCentre);
     return;
   }
   record::Set(engine::Prefs(), record::kFromServer, composed);
-  platform::Toast::Show("Latest", platform::Toast::kShortSeconds, kScreenCentre);
+  platform::Toast::Show("Latest", platform::Toast::kShortSeconds, platform::Toast::kMiddleCentre);
 }

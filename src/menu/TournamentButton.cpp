@@ -9,7 +9,6 @@ namespace {
 constexpr size_t kPrizeChild = 3;
 constexpr size_t kPlayersChild = 6;
 constexpr size_t kEntryFeesChild = 8;
-constexpr engine::Vec2 kScreenCentre{540, 960};
 }  // namespace
 
 engine::Label* TournamentButton::LabelAt(size_t child) const {
@@ -42,5 +41,5 @@ engine::Routine TournamentButton::PlayersCounter() {
 }
 
 void TournamentButton::ComingSoonToast() {
-  platform::Toast::Show("Coming Soon!!!", 2, kScreenCentre);
+  platform::Toast::Show("Coming Soon!!!", 2, platform::Toast::kMiddleCentre);
 }

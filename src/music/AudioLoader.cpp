@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kMiddleOfScreen{540, 960};
-
 engine::MusicStream* Stream() {
   engine::Audio* audio = engine::Audio::Current();
   return audio ? &audio->music() : nullptr;
@@ -43,7 +41,7 @@ void AudioLoader::OnDestroy() {
 }
 
 void AudioLoader::ShowNoMusic() {
-  platform::Toast::Show(kNoMusicText, kNoMusicToastSeconds, kMiddleOfScreen);
+  platform::Toast::Show(kNoMusicText, kNoMusicToastSeconds, platform::Toast::kMiddleCentre);
   if (nomusicText) nomusicText->SetActive(true);
   if (Music) Music->TakeBack();
 }

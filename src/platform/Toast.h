@@ -18,6 +18,7 @@ class Toast : public engine::Component {
   static constexpr double kNativeSeconds = 3.5;
   // Canvas points (y up from the bottom left) where a toast's centre sits.
   static constexpr engine::Vec2 kBottomCentre{540, 240};
+  static constexpr engine::Vec2 kMiddleCentre{540, 960};
   static constexpr engine::Vec2 kNativePosition{540, 420};
 
   static void Show(std::string text, double seconds = kShortSeconds,

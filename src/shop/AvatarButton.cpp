@@ -12,7 +12,6 @@
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
 #include "shop/ChildParts.h"
-#include "shop/ShopFeedback.h"
 
 namespace {
 constexpr double kAvatarToastSeconds = 2;

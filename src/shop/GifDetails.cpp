@@ -11,7 +11,6 @@
 #include "record/PrefKeys.h"
 #include "shop/ChildParts.h"
 #include "shop/ShopCatalog.h"
-#include "shop/ShopFeedback.h"
 
 namespace {
 bool Unlocked(int gif) { return record::Get(engine::Prefs(), record::kGifNumNUnlocked(gif)) == 1; }

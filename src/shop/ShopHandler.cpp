@@ -7,7 +7,6 @@
 #include "platform/Toast.h"
 #include "record/PrefKeys.h"
 #include "shop/ChildParts.h"
-#include "shop/ShopFeedback.h"
 #include "shop/ShopItemDetails.h"
 
 namespace {
@@ -146,9 +145,11 @@ void ShopHandler::ShowToastBotttom(std::string message) {
 }
 
 void ShopHandler::notenoughCoinsToast(const std::string& count) {
-  platform::Toast::Show(count + " Coins Needed to Buy", kShopToastSeconds, shop::kMiddleCentre);
+  platform::Toast::Show(count + " Coins Needed to Buy", kShopToastSeconds,
+                        platform::Toast::kMiddleCentre);
 }
 
 void ShopHandler::notenoughgGemsToast(const std::string& count) {
-  platform::Toast::Show(count + " Gems Needed to Buy", kShopToastSeconds, shop::kMiddleCentre);
+  platform::Toast::Show(count + " Gems Needed to Buy", kShopToastSeconds,
+                        platform::Toast::kMiddleCentre);
 }
