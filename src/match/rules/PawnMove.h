@@ -109,10 +109,12 @@ inline int CapturablePawn(const MatchState& state, int square, int seat) {
   return std::countr_zero(unsigned{onSquare});
 }
 
+template <Bookkeeping kKeep>
 inline void SendToYard(MatchState& state, int square, int victim, MoveResult& result) {
   state.Leave(square, victim);
   state.ishomeBits |= BitOf(victim);
-  state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
+  if constexpr (kKeep == Bookkeeping::kScreen)
+    state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
   result.victim = victim;
   result.victimSteps = state.TotalStepsCount[victim];
   ClearSixCounts(state);
@@ -128,12 +130,14 @@ inline MoveResult Begin(const SeatTurn& turn, int pawn, MoveKind kind) {
   return result;
 }
 
+template <Bookkeeping kKeep>
 inline void Finish(MatchState& state, bool passTurn) {
-  UnHightlight(state);
+  if constexpr (kKeep == Bookkeeping::kScreen) UnHightlight(state);
   state.steps = 0;
   state.phase = passTurn ? Phase::kTurnPassPending : Phase::kAwaitThrow;
 }
 
+template <Bookkeeping kKeep>
 inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn) {
   const int pawnIndexNum = turn.PawnIndex(pawn);
   MoveResult result = Begin(turn, pawn, MoveKind::kWalked);
@@ -151,30 +155,31 @@ inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn)
     justkilledOrReachedHome = true;
   }
   if (const int victim = CapturablePawn(state, result.square, result.seat); victim >= 0) {
-    SendToYard(state, result.square, victim, result);
+    SendToYard<kKeep>(state, result.square, victim, result);
     justkilledOrReachedHome = true;
   }
   result.passTurn = result.steps != 6 && !justkilledOrReachedHome;
 
-  state.Arrive(result.square, pawnIndexNum);
+  state.Arrive<kKeep>(result.square, pawnIndexNum);
   state.Leave(Board::Square(result.seat, result.fromIndex), pawnIndexNum);
-  Finish(state, result.passTurn);
+  Finish<kKeep>(state, result.passTurn);
 
   result.won = result.arrived && state.PawnsOn(result.square) == kPawnsPerSeat;
   if (result.won) state.winner = result.seat;
   return result;
 }
 
+template <Bookkeeping kKeep>
 inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
   const int pawnIndexNum = turn.PawnIndex(pawn);
   MoveResult result = Begin(turn, pawn, MoveKind::kLeftYard);
   result.square = Board::Square(result.seat, 0);
   result.pawnsAlready = state.PawnsOn(result.square);
-  state.Arrive(result.square, pawnIndexNum);
+  state.Arrive<kKeep>(result.square, pawnIndexNum);
   state.ishomeBits &= static_cast<PawnBits>(~BitOf(pawnIndexNum));
-  state.canmoveBits |= BitOf(pawnIndexNum);
+  if constexpr (kKeep == Bookkeeping::kScreen) state.canmoveBits |= BitOf(pawnIndexNum);
   state.TotalStepsCount[pawnIndexNum] = 0;
-  Finish(state, false);
+  Finish<kKeep>(state, false);
   return result;
 }
 
@@ -182,9 +187,10 @@ inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
 
 // Plays pawn `pawn` (0..3) of the turn's seat, which must be one of its PlayablePawns: for a
 // caller that has just chosen it among them, and so need not ask again.
+template <Bookkeeping kKeep = Bookkeeping::kScreen>
 inline MoveResult MakePlayableMove(MatchState& state, const SeatTurn& turn, int pawn) {
-  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard(state, turn, pawn)
-                                        : detail::WalkOnBoard(state, turn, pawn);
+  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard<kKeep>(state, turn, pawn)
+                                        : detail::WalkOnBoard<kKeep>(state, turn, pawn);
 }
 
 // Plays pawn `pawn` (0..3) of the turn's seat; one that may not move changes nothing and returns
