@@ -26,20 +26,23 @@ struct Destinations {
   SeatBits safe = 0;
 };
 
+// The end square is asked of all four destinations at once, each in its own byte: counts stay
+// below 0x40 and a throw adds at most six, so no byte carries into the next.
 inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
+  const uint32_t indexes =
+      state.SeatCounts(turn.seat) + static_cast<uint32_t>(turn.steps) * kEveryByte;
   Destinations found;
+  found.end = pawns & ByteFlags(ZeroBytes(indexes ^ kEndIndex * kEveryByte));
   for (; pawns != 0; pawns &= pawns - 1) {
     const int pawn = std::countr_zero(pawns);
-    const SeatBits bit = 1u << pawn;
     const int index = state.TotalStepsCount[turn.PawnIndex(pawn)] + turn.steps;
     if (Board::ProtectedIndex(index)) {
-      found.safe |= bit;
+      found.safe |= 1u << pawn;
       continue;
     }
     const int square = Board::Square(turn.seat, index);
     if (state.pawnsOnIt[square] == 1 && turn.Own(state.occupants[square]) == 0)
-      found.capture |= bit;
-    if (index == kEndIndex) found.end |= bit;
+      found.capture |= 1u << pawn;
   }
   return found;
 }
@@ -54,13 +57,11 @@ inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
 }
 
 // Pawns whose count another pawn of the seat shares: the counts compared with themselves turned
-// by one, two and three bytes meet every other pawn's count in each pawn's byte. Counts are
-// below 0x40, so a byte of the difference is zero exactly when adding 0x7f leaves its top clear.
+// by one, two and three bytes meet every other pawn's count in each pawn's byte.
 inline SeatBits SharedCounts(const MatchState& state, const SeatTurn& turn) {
   const uint32_t counts = state.SeatCounts(turn.seat);
-  constexpr uint32_t kBelowTop = 0x7f * kEveryByte;
   uint32_t equal = 0;
-  for (const int bits : {8, 16, 24}) equal |= ~((counts ^ std::rotr(counts, bits)) + kBelowTop);
+  for (const int bits : {8, 16, 24}) equal |= ZeroBytes(counts ^ std::rotr(counts, bits));
   return ByteFlags(equal);
 }
 

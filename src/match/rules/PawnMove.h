@@ -45,6 +45,12 @@ constexpr SeatBits ByteFlags(uint32_t bytes) {
   return (tops * 0x00204081u) >> 21 & kWholeSeat;
 }
 
+// The bytes that are zero, as the top bit of each, for bytes below 0x80: adding 0x7f sets the top
+// bit of every other byte and carries into none.
+constexpr uint32_t ZeroBytes(uint32_t bytes) {
+  return ~(bytes + 0x7f * kEveryByte) & 0x80 * kEveryByte;
+}
+
 // The seat's pawns whose destination with `steps` would lie past their end square. Counts are
 // at most 56 and a throw at most 6, so each count plus 71 sets the top bit of its own byte exactly
 // when it passes 56, and no byte carries into the next.
