@@ -104,17 +104,20 @@ class Decision {
   // With no pawn blocked the front-most pawn is tried, else the first pawn that is not blocked if
   // it stands on the board; after that try come the pawns that share a count, and then, with a
   // pawn blocked, the later pawns on the board that are not.
+  // The shared counts are worked out only when the earlier try failed.
   int FrontMostOrShared() const {
     if (blocked_ == kWholeSeat) return kNoPawn;
-    const int shared = Lowest(tried_ & SharedCounts(state_, turn_));
     if (blocked_ == 0) {
       const int front = FrontMost(state_, turn_);
-      return (movable_ >> front & 1) != 0 ? front : shared;
+      return (movable_ >> front & 1) != 0 ? front : SharedPawn();
     }
     const int onBoard = Lowest(tried_ & ~inYard_);
     if (onBoard != kNoPawn && onBoard == Lowest(~blocked_ & kWholeSeat)) return onBoard;
+    const int shared = SharedPawn();
     return shared != kNoPawn ? shared : onBoard;
   }
+
+  int SharedPawn() const { return Lowest(tried_ & SharedCounts(state_, turn_)); }
 
   const MatchState& state_;
   const SeatTurn turn_;
