@@ -32,7 +32,8 @@ struct Cell {
 
 namespace detail {
 
-using Path = std::array<uint8_t, kPathLength>;
+// 64 wide, past the 57 indexes, so that a seat's row is found with a shift.
+using Path = std::array<uint8_t, 64>;
 
 // Seat n enters the ring 13 squares after seat n-1 and leaves it after index 50 for its own lane,
 // numbered after the ring: lane squares first, its end square last.

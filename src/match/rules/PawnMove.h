@@ -107,9 +107,10 @@ inline void UnHightlight(MatchState& state) { state.highlightedBits = 0; }
 namespace detail {
 
 // The lone pawn on an unsafe square, if it is not of `seat`; -1 when there is none to capture.
-inline int CapturablePawn(const MatchState& state, int square, int seat) {
+// Whether the square is safe is asked of its path index, which needs no table.
+inline int CapturablePawn(const MatchState& state, int seat, int index, int square) {
   const PawnBits onSquare = state.occupants[square];
-  if (Board::ProtectedPlace(square) || state.pawnsOnIt[square] != 1 ||
+  if (Board::ProtectedIndex(index) || state.pawnsOnIt[square] != 1 ||
       (onSquare & SeatMask(seat)) != 0)
     return -1;
   return std::countr_zero(unsigned{onSquare});
@@ -155,12 +156,14 @@ inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn)
   state.TotalStepsCount[pawnIndexNum] = static_cast<uint8_t>(result.toIndex);
 
   bool justkilledOrReachedHome = false;
-  if (Board::EndPoint(result.square)) {
+  // The seat's end square is the last index of its path.
+  if (result.toIndex == kEndIndex) {
     result.arrived = true;
     state.winnerBits |= BitOf(pawnIndexNum);
     justkilledOrReachedHome = true;
   }
-  if (const int victim = CapturablePawn(state, result.square, result.seat); victim >= 0) {
+  if (const int victim = CapturablePawn(state, result.seat, result.toIndex, result.square);
+      victim >= 0) {
     SendToYard<kKeep>(state, result.square, victim, result);
     justkilledOrReachedHome = true;
   }
