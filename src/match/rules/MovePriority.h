@@ -26,16 +26,16 @@ struct Destinations {
   SeatBits safe = 0;
 };
 
-// The end square is asked of all four destinations at once, each in its own byte: counts stay
-// below 0x40 and a throw adds at most six, so no byte carries into the next.
+// Every destination index in its own byte: counts stay below 0x40 and a throw adds at most six,
+// so no byte carries into the next. The end square is asked of all four at once; the pawns are
+// then read off byte by byte.
 inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
-  const uint32_t indexes =
-      state.SeatCounts(turn.seat) + static_cast<uint32_t>(turn.steps) * kEveryByte;
+  uint32_t indexes = state.SeatCounts(turn.seat) + static_cast<uint32_t>(turn.steps) * kEveryByte;
   Destinations found;
   found.end = pawns & ByteFlags(ZeroBytes(indexes ^ kEndIndex * kEveryByte));
-  for (; pawns != 0; pawns &= pawns - 1) {
-    const int pawn = std::countr_zero(pawns);
-    const int index = state.TotalStepsCount[turn.PawnIndex(pawn)] + turn.steps;
+  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn, indexes >>= 8) {
+    if ((pawns >> pawn & 1) == 0) continue;
+    const int index = static_cast<int>(indexes & 0xff);
     if (Board::ProtectedIndex(index)) {
       found.safe |= 1u << pawn;
       continue;
