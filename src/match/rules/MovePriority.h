@@ -49,10 +49,16 @@ inline Destinations Classify(const MatchState& state, const SeatTurn& turn, Seat
 
 // The first pawn with the highest count, yard pawns counting with the count they keep.
 inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
+  uint32_t counts = state.SeatCounts(turn.seat);
   int front = 0;
-  for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
-    if (state.TotalStepsCount[turn.PawnIndex(pawn)] > state.TotalStepsCount[turn.PawnIndex(front)])
+  uint32_t highest = counts & 0xff;
+  for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn) {
+    counts >>= 8;
+    if ((counts & 0xff) > highest) {
       front = pawn;
+      highest = counts & 0xff;
+    }
+  }
   return front;
 }
 
