@@ -30,7 +30,7 @@ struct Destinations {
 // so no byte carries into the next. The end square is asked of all four at once; the pawns are
 // then read off byte by byte.
 inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
-  uint32_t indexes = state.SeatCounts(turn.seat) + static_cast<uint32_t>(turn.steps) * kEveryByte;
+  uint32_t indexes = turn.counts + static_cast<uint32_t>(turn.steps) * kEveryByte;
   Destinations found;
   found.end = pawns & ByteFlags(ZeroBytes(indexes ^ kEndIndex * kEveryByte));
   for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn, indexes >>= 8) {
@@ -48,8 +48,8 @@ inline Destinations Classify(const MatchState& state, const SeatTurn& turn, Seat
 }
 
 // The first pawn with the highest count, yard pawns counting with the count they keep.
-inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
-  uint32_t counts = state.SeatCounts(turn.seat);
+inline int FrontMost(const SeatTurn& turn) {
+  uint32_t counts = turn.counts;
   int front = 0;
   uint32_t highest = counts & 0xff;
   for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn) {
@@ -64,8 +64,8 @@ inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
 
 // Pawns whose count another pawn of the seat shares: the counts compared with themselves turned
 // by one, two and three bytes meet every other pawn's count in each pawn's byte.
-inline SeatBits SharedCounts(const MatchState& state, const SeatTurn& turn) {
-  const uint32_t counts = state.SeatCounts(turn.seat);
+inline SeatBits SharedCounts(const SeatTurn& turn) {
+  const uint32_t counts = turn.counts;
   uint32_t equal = 0;
   for (const int bits : {8, 16, 24}) equal |= ZeroBytes(counts ^ std::rotr(counts, bits));
   return ByteFlags(equal);
@@ -114,7 +114,7 @@ class Decision {
   int FrontMostOrShared() const {
     if (blocked_ == kWholeSeat) return kNoPawn;
     if (blocked_ == 0) {
-      const int front = FrontMost(state_, turn_);
+      const int front = FrontMost(turn_);
       return (movable_ >> front & 1) != 0 ? front : SharedPawn();
     }
     const int onBoard = Lowest(tried_ & ~inYard_);
@@ -123,7 +123,7 @@ class Decision {
     return shared != kNoPawn ? shared : onBoard;
   }
 
-  int SharedPawn() const { return Lowest(tried_ & SharedCounts(state_, turn_)); }
+  int SharedPawn() const { return Lowest(tried_ & SharedCounts(turn_)); }
 
   const MatchState& state_;
   const SeatTurn turn_;

@@ -54,10 +54,12 @@ constexpr uint32_t ZeroBytes(uint32_t bytes) {
 // The seat's pawns whose destination with `steps` would lie past their end square. Counts are
 // at most 56 and a throw at most 6, so each count plus 71 sets the top bit of its own byte exactly
 // when it passes 56, and no byte carries into the next.
-inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
-  const uint32_t counts = state.SeatCounts(seat);
+inline SeatBits BlockedPawns(uint32_t counts, int steps) {
   constexpr uint32_t kPastEnd = 0x80 - (kEndIndex + 1);
   return ByteFlags(counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte);
+}
+inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
+  return BlockedPawns(state.SeatCounts(seat), steps);
 }
 
 // The seat to act with the current throw as the offer, the priority and the move read it. Nothing
@@ -67,12 +69,15 @@ struct SeatTurn {
   int shift = 0;  // SeatShift(seat)
   int steps = 0;
   SeatBits inYard = 0;
+  uint32_t counts = 0;   // SeatCounts(seat), read once for all the questions asked of them
   SeatBits blocked = 0;  // BlockedPawns with `steps`
 
   static SeatTurn Of(const MatchState& state, int seat) {
     const int shift = SeatShift(seat);
-    return {seat, shift, state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
-            BlockedPawns(state, seat, state.steps)};
+    const uint32_t counts = state.SeatCounts(seat);
+    return {seat,        shift,
+            state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
+            counts,      BlockedPawns(counts, state.steps)};
   }
   int PawnIndex(int pawn) const { return shift + pawn; }
   SeatBits Own(PawnBits bits) const { return (bits >> shift) & kWholeSeat; }
