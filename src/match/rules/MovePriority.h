@@ -27,23 +27,25 @@ struct Destinations {
 };
 
 // Every destination index in its own byte: counts stay below 0x40 and a throw adds at most six,
-// so no byte carries into the next. The end square is asked of all four at once; the pawns are
-// then read off byte by byte.
+// so no byte carries into the next, and every index lies inside a path row. The end square is
+// asked of all four at once; the rest is asked of every pawn without a branch, as which pawns the
+// rules try changes from throw to throw, and only then kept for the pawns they try.
 inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
   uint32_t indexes = turn.counts + static_cast<uint32_t>(turn.steps) * kEveryByte;
   Destinations found;
   found.end = pawns & ByteFlags(ZeroBytes(indexes ^ kEndIndex * kEveryByte));
   for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn, indexes >>= 8) {
-    if ((pawns >> pawn & 1) == 0) continue;
     const int index = static_cast<int>(indexes & 0xff);
-    if (Board::ProtectedIndex(index)) {
-      found.safe |= 1u << pawn;
-      continue;
-    }
     const int square = Board::Square(turn.seat, index);
-    if (state.pawnsOnIt[square] == 1 && turn.Own(state.occupants[square]) == 0)
-      found.capture |= 1u << pawn;
+    const bool safe = Board::ProtectedIndex(index);
+    const bool lone = state.pawnsOnIt[square] == 1;
+    const bool foe = turn.Own(state.occupants[square]) == 0;
+    const bool capture = !safe && lone && foe;
+    found.safe |= SeatBits{safe} << pawn;
+    found.capture |= SeatBits{capture} << pawn;
   }
+  found.safe &= pawns;
+  found.capture &= pawns;
   return found;
 }
 
