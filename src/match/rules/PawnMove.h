@@ -112,12 +112,14 @@ inline void UnHightlight(MatchState& state) { state.highlightedBits = 0; }
 namespace detail {
 
 // The lone pawn on an unsafe square, if it is not of `seat`; -1 when there is none to capture.
-// Whether the square is safe is asked of its path index, which needs no table.
+// Whether the square is safe is asked of its path index, which needs no table; the three
+// questions are asked together, so that only the rare capture takes a branch.
 inline int CapturablePawn(const MatchState& state, int seat, int index, int square) {
   const PawnBits onSquare = state.occupants[square];
-  if (Board::ProtectedIndex(index) || state.pawnsOnIt[square] != 1 ||
-      (onSquare & SeatMask(seat)) != 0)
-    return -1;
+  const bool safe = Board::ProtectedIndex(index);
+  const bool lone = state.pawnsOnIt[square] == 1;
+  const bool foe = (onSquare & SeatMask(seat)) == 0;
+  if (safe || !lone || !foe) return -1;
   return std::countr_zero(unsigned{onSquare});
 }
 
