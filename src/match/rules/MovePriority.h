@@ -39,7 +39,7 @@ inline Destinations Classify(const MatchState& state, const SeatTurn& turn, Seat
     const int square = Board::Square(turn.seat, index);
     const bool safe = Board::ProtectedIndex(index);
     const bool lone = state.pawnsOnIt[square] == 1;
-    const bool foe = turn.Own(state.occupants[square]) == 0;
+    const bool foe = (state.occupants[square] & turn.Pawns(kWholeSeat)) == 0;
     const bool capture = !safe && lone && foe;
     found.safe |= SeatBits{safe} << pawn;
     found.capture |= SeatBits{capture} << pawn;
