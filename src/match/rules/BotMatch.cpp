@@ -25,9 +25,12 @@ constexpr uint64_t kMoveTag = 2ULL << 40;
 // Stands in for the state before a move when nothing is checked.
 struct Unkept {};
 
-// Checking is a template argument, so the loop without checks carries no trace of them.
+// Checking is a template argument, so the loop without checks carries no trace of them. Only a
+// checked match keeps the screen's markers, which its checks compare with the offer.
 template <bool kCheck>
 class BotMatch {
+  static constexpr Bookkeeping kKeep = kCheck ? Bookkeeping::kScreen : Bookkeeping::kDecisions;
+
  public:
   BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber)
       : options_(options), random_(seed, matchNumber), state_(*MatchState::New(options.players)) {}
@@ -55,7 +58,7 @@ class BotMatch {
     KeepForCheck();
     const SeatTurn turn = SeatTurn::Of(state_, seat);
     const OfferEnd offer =
-        HightlightPawn(state_, turn, [this](const MoveResult& move) { Observe(move); });
+        HightlightPawn<kKeep>(state_, turn, [this](const MoveResult& move) { Observe(move); });
     if constexpr (kCheck) {
       if (offer.playable != PlayablePawns(state_, turn)) {
         Break("the offer hands over other pawns than those that can be played");
@@ -76,7 +79,7 @@ class BotMatch {
     }
     KeepForCheck();
     // Both strategies pick among the playable pawns.
-    Observe(MakePlayableMove(state_, turn, pawn));
+    Observe(MakePlayableMove<kKeep>(state_, turn, pawn));
   }
 
   // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
