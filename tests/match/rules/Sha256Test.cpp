@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
         DigestCase{{"a million a"},
                    std::string(1000000, 'a'),
                    "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}),
-    testsupport::CaseName);
+    testsupport::CaseName());
 
 }  // namespace
