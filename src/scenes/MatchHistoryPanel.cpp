@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/Palette.h"
@@ -124,9 +125,13 @@ void AddOpenButton(engine::GameObject& canvas, ThrowHistoryPanel& history) {
   history.button = &button.gameObject();
   history.buttonBelowPause = kBelowPause;
   history.buttonBesidePause = kBesidePause;
-  // Among the controls, under the panels and the splash cover.
-  if (engine::GameObject* pause = canvas.Find("PauseButton"))
-    button.gameObject().SetSiblingIndex(pause->SiblingIndex() + 1);
+  // Over the other controls (the prize banner shares its place until the match is seated), under
+  // the panels and the splash cover.
+  size_t place = 0;
+  for (const char* control : {"PauseButton", "BetPanel"})
+    if (engine::GameObject* found = canvas.Find(control))
+      place = std::max(place, found->SiblingIndex() + 1);
+  if (place > 0) button.gameObject().SetSiblingIndex(place);
 }
 
 engine::Label& AddCaption(engine::GameObject& modal, std::string name, float y) {
