@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include "art/Palette.h"
 #include "engine/EventSystem.h"
@@ -42,26 +41,16 @@ engine::Image& AddRowPicture(engine::GameObject& row, std::string name, float x,
   return image;
 }
 
-std::string SeatName(int seat) {
-  std::string name(SeatColour(seat));
-  if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  return name;
-}
-
 void SetText(engine::Label* label, const std::string& text) {
   if (label) label->text = text;
 }
 
 }  // namespace
 
-std::string ThrowHistoryPanel::FingerprintText(const std::string& fingerprint) {
-  return fmt::format("Dice fingerprint {}", fingerprint);
-}
-
-std::string ThrowHistoryPanel::SeedText(uint64_t seed) { return fmt::format("Dice seed {}", seed); }
-
-std::string ThrowHistoryPanel::SourceText(bool forced, int dieThrow) {
-  return forced ? "forced" : fmt::format("die #{}", dieThrow);
+std::string ThrowHistoryPanel::SeatName(int seat) {
+  std::string name(SeatColour(seat));
+  if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
 void ThrowHistoryPanel::Open() {
@@ -114,10 +103,11 @@ void ThrowHistoryPanel::ShowSeedTexts() {
   const uint64_t seed = match->seed();
   const bool over = match->MatchFinished();
   if (fingerprintShown_ && seed == shownSeed_ && over == seedShown_) return;
-  const std::string fingerprint = FingerprintText(match->fingerprint());
+  const std::string fingerprint = fmt::format("Dice fingerprint {}", match->fingerprint());
   SetText(fingerprintLine, fingerprint);
   for (engine::Label* label : fingerprintLabels) SetText(label, fingerprint);
-  const std::string seedText = over ? SeedText(seed) : "The seed is shown when the match ends";
+  const std::string seedText =
+      over ? fmt::format("Dice seed {}", seed) : "The seed is shown when the match ends";
   SetText(seedLine, seedText);
   for (engine::Label* label : seedLabels) SetText(label, over ? seedText : "");
   shownSeed_ = seed;
@@ -197,7 +187,7 @@ void ThrowHistoryPanel::FillRows() {
     if (played.face >= 1 && played.face <= kFaces)
       row.face->SetSprite(facePictures[played.face - 1]);
     row.pawn->text = played.pawn >= 0 ? fmt::format("pawn {}", played.pawn + 1) : "no move";
-    row.source->text = SourceText(played.forced, dieThrow[index]);
+    row.source->text = played.forced ? "forced" : fmt::format("die #{}", dieThrow[index]);
     row.source->color = played.forced ? art::palette::kRed : art::palette::kInk;
   }
   if (emptyNote) emptyNote->SetActive(history.empty());

@@ -66,10 +66,8 @@ class ThrowHistoryPanel : public engine::Component {
   // The rows and counts as the match's record has them now.
   void Refresh();
 
-  // Texts shared with the tests.
-  static std::string FingerprintText(const std::string& fingerprint);
-  static std::string SeedText(uint64_t seed);
-  static std::string SourceText(bool forced, int dieThrow);
+  // "Yellow", "Green", "Red" or "Blue" for seat 1..4.
+  static std::string SeatName(int seat);
 
  protected:
   void Update() override;

@@ -11,7 +11,6 @@
 #include "engine/Label.h"
 #include "engine/ScrollArea.h"
 #include "match/OfflineGameController.h"
-#include "match/SeatColours.h"
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/ThrowHistoryPanel.h"
 #include "scenes/MatchLayout.h"
@@ -75,10 +74,8 @@ void AddCountTable(engine::GameObject& panel, ThrowHistoryPanel& history) {
                {52, 52});
   AddInk(head, "Total", "All", 34, {kTotalX, 0}, {110, kCountRow}).bold = true;
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
-    std::string colour(SeatColour(seat));
-    colour[0] = static_cast<char>(colour[0] - 'a' + 'A');
-    history.seatCounts[seat - 1] =
-        AddCountRow(panel, fmt::format("Seat{}Counts", seat), std::move(colour), seat);
+    history.seatCounts[seat - 1] = AddCountRow(panel, fmt::format("Seat{}Counts", seat),
+                                               ThrowHistoryPanel::SeatName(seat), seat);
     AddPicture(*history.seatCounts[seat - 1].row, "Dot", "ui/circle", {kNameColumnX - 110, 0},
                {30, 30})
         .color = art::palette::kSeatColours[static_cast<size_t>(seat - 1)];

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "match/rules/MatchDie.h"
 #include "sim/SeatStrategies.h"
 

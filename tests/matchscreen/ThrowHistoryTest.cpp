@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "engine/TextField.h"
-#include "match/SeatColours.h"
 #include "match/rules/MatchDie.h"
 #include "matchscreen/MatchScreenFixture.h"
-#include "matchscreen/ThrowHistoryPanel.h"
 #include "support/Program.h"
 
 namespace {
 
 constexpr const char* kLocalFour = "playercount=4";
 constexpr const char* kPanel = "ThrowHistoryPanel";
+constexpr std::array<const char*, 4> kSeatNames = {"Yellow", "Green", "Red", "Blue"};
 
 class ThrowHistoryTest : public testsupport::MatchScreenFixture {
  protected:
@@ -44,12 +43,6 @@ class ThrowHistoryTest : public testsupport::MatchScreenFixture {
 
   std::string RowText(size_t row, const char* part) {
     return Text(fmt::format("{}/Throws/Content/Throw{}/{}", kPanel, row, part));
-  }
-
-  std::string SeatName(int seat) {
-    std::string name(SeatColour(seat));
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return name;
   }
 
   std::vector<int> DieFaces() {
@@ -80,7 +73,7 @@ TEST_F(ThrowHistoryTest, ListsTheMatchsRecordNewestFirstWithItsCounts) {
     const size_t index = history.size() - 1 - row;
     const rules::PlayedThrow& played = history[index];
     EXPECT_EQ(RowText(row, "Number"), fmt::format("#{}", index + 1)) << row;
-    EXPECT_EQ(RowText(row, "Seat"), SeatName(played.seat)) << row;
+    EXPECT_EQ(RowText(row, "Seat"), kSeatNames[played.seat - 1]) << row;
     EXPECT_EQ(RowText(row, "Source"), sources[index]) << row;
     EXPECT_EQ(RowText(row, "Pawn"),
               played.pawn >= 0 ? fmt::format("pawn {}", played.pawn + 1) : "no move")
