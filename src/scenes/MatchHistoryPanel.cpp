@@ -135,6 +135,9 @@ engine::Label& AddCaption(engine::GameObject& modal, std::string name, float y) 
   engine::Label& caption = AddText(modal, std::move(name), "", 36, {0, y}, {900, 56});
   caption.color = art::palette::kWhite;
   caption.bold = true;
+  // Read over whatever part of the board lies under it.
+  caption.outlineColor = art::palette::kInk;
+  caption.outlineWidth = 3;
   return caption;
 }
 
