@@ -55,6 +55,9 @@ std::string FairnessText(const SimOptions& options, const FairnessTally& tally,
                         fmt::join(row.tally->faces, ""), row.verdict.statistic, row.verdict.pValue,
                         row.tally->longestSixes);
   }
+  text +=
+      "longest sixes: the longest run of sixes within one match, in a seat's own throws (across "
+      "its turns) or, for all, in the order thrown\n";
   text += unfair ? fmt::format("verdict: the die is off (a p-value below {:g})\n", kUnfairPValue)
                  : fmt::format("verdict: fair (no p-value below {:g})\n", kUnfairPValue);
   return text;
