@@ -32,8 +32,11 @@ class BotMatch {
   static constexpr Bookkeeping kKeep = kCheck ? Bookkeeping::kScreen : Bookkeeping::kDecisions;
 
  public:
-  BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber)
-      : options_(options), random_(seed, matchNumber), state_(*MatchState::New(options.players)) {}
+  BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber, ThrowSource* dice)
+      : options_(options),
+        random_(seed, matchNumber),
+        dice_(dice),
+        state_(*MatchState::New(options.players)) {}
 
   BotMatchRecord Play() {
     while (state_.winner == 0 && !stopped_) {
@@ -50,7 +53,7 @@ class BotMatch {
  private:
   void PlayThrow() {
     const int seat = state_.PlayerTurnNum;
-    const int value = random_.Range(1, 6);
+    const int value = dice_ ? dice_->Throw(seat) : random_.Range(1, 6);
     Throw(state_, seat, value);
     ++record_.throws;
     record_.signature = MixSignature(record_.signature, kThrowTag | uint64_t(seat) << 8 | value);
@@ -116,6 +119,7 @@ class BotMatch {
 
   const BotMatchOptions& options_;
   Pcg32 random_;
+  ThrowSource* dice_;
   MatchState state_;
   [[no_unique_address]] std::conditional_t<kCheck, MatchState, Unkept> before_;
   BotMatchRecord record_;
@@ -132,10 +136,11 @@ uint64_t MixSignature(uint64_t signature, uint64_t value) {
   return signature ^ (signature >> 29);
 }
 
-BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber) {
+BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber,
+                            ThrowSource* dice) {
   if (!MatchState::New(options.players)) return {.broken = "players must be 2, 3 or 4"};
-  if (options.check) return BotMatch<true>(options, seed, matchNumber).Play();
-  return BotMatch<false>(options, seed, matchNumber).Play();
+  if (options.check) return BotMatch<true>(options, seed, matchNumber, dice).Play();
+  return BotMatch<false>(options, seed, matchNumber, dice).Play();
 }
 
 }  // namespace rules
