@@ -164,6 +164,7 @@ class OfflineGameController : public engine::Component {
   bool ResumeKeptMatch();
   void ShowResumedMatch();
   void ShowPendingThrow();
+  void ShowLastFaces();
   void PlacePawns();
 
   engine::RoutineId timer_ = 0;
