@@ -115,6 +115,10 @@ inline constexpr IntKey kPlayerMusic{"PlayerMusic", 1};
 inline constexpr IntKey kPlayerSound{"PlayerSound", 1};
 inline constexpr IntKey kPlayerVibration{"PlayerVibration", 1};
 inline constexpr IntKey kPlayerNotification{"PlayerNotification", 1};
+// Accessibility switches, off until the player turns them on: a shape per colour on its pawns,
+// yard, home column and seat, and every text a quarter larger.
+inline constexpr IntKey kPawnMarks{"PawnMarks", 0};
+inline constexpr IntKey kLargeText{"LargeText", 0};
 
 template <typename Key>
 concept AnyIntKey = std::convertible_to<decltype(Key::name), std::string_view> &&

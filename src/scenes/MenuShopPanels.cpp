@@ -182,11 +182,12 @@ void AddStickerTile(engine::GameObject& content, int number) {
   engine::Button& card = AddTileCard(content, fmt::format("Sticker{}", number), number);
   engine::GameObject& tile = card.gameObject();
   AddInk(tile, "Name", std::string(sticker.name), 38, {0, -50}, {300, 50}).bold = true;
-  AddText(tile, "Picture", std::string(sticker.emoji), 150, {0, 80}, {270, 200});
+  AddText(tile, "Picture", std::string(sticker.emoji), 150, {0, 80}, {270, 180});
   engine::GameObject& progress = tile.AddChild("Progress");
   progress.rect().Place({0.5f, 0.5f}, {0, -100}, {260, 46});
   AddInk(progress, "Text", "", 32, {0, 0}, {260, 46});
-  AddText(tile, "Lock", "🔒", 60, {110, 150}, {80, 80});
+  // In the corner, clear of the sticker however large the text setting draws it.
+  AddText(tile, "Lock", "🔒", 60, {125, 160}, {56, 56});
   AddTileButtonFace(tile, "Watch");
   auto& details = tile.AddComponent<GifDetails>();
   details.GifNum = number;

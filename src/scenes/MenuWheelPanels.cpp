@@ -113,8 +113,9 @@ void AddSpinSlices(engine::GameObject& wheel, float degree) {
                {kPinSize, kPinSize})
         .color = art::palette::kGold;
     engine::GameObject& item = AddArm(items, "item " + n, 90 + degree * (turn + 0.5f));
+    // As tall as the text at its own size: near the hub the slices leave no room to grow.
     AddWhiteText(item, "item text " + n, std::string(kSpinSlices[k].text), kItemTextSize,
-                 {kItemTextPosition, 0}, {160, 50});
+                 {kItemTextPosition, 0}, {160, 42});
     AddPicture(item, "item icon " + n, "ui/circle", {kItemIconPosition, 0},
                {kItemIconSize, kItemIconSize})
         .color = art::palette::kGold;

@@ -1,0 +1,61 @@
+// Draws the colour-blind marks: one light shape with a dark edge per colour, read without colour.
+#include "art/MarkPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/Drawing.h"
+#include "art/Palette.h"
+
+namespace art {
+
+namespace {
+
+// The edge is thick enough to stay a line of its own at a pawn's size on the smallest window.
+constexpr double kEdge = 0.6;
+
+// The shapes in a unit circle; each fills about the same share of it, so none looks bolder.
+void ShapePath(cairo_t* cr, MarkShape shape) {
+  switch (shape) {
+    case MarkShape::kCircle:
+      Circle(cr, 0, 0, 0.86);
+      break;
+    case MarkShape::kSquare:
+      RoundedRect(cr, {-0.72, -0.72, 1.44, 1.44}, 0.1);
+      break;
+    case MarkShape::kTriangle:
+      // Its weight sits low, so it is lifted to look centred.
+      cairo_move_to(cr, 0, -0.98);
+      cairo_line_to(cr, 0.92, 0.66);
+      cairo_line_to(cr, -0.92, 0.66);
+      cairo_close_path(cr);
+      break;
+    case MarkShape::kDiamond:
+      cairo_move_to(cr, 0, -1);
+      cairo_line_to(cr, 0.8, 0);
+      cairo_line_to(cr, 0, 1);
+      cairo_line_to(cr, -0.8, 0);
+      cairo_close_path(cr);
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawMark(cairo_t* cr, MarkShape shape, double x, double y, double radius) {
+  // The path is built in unit space and stroked in the caller's, so the edge keeps its width.
+  const double inner = radius / (1 + kEdge / 2);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, inner, inner);
+  ShapePath(cr, shape);
+  cairo_restore(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  OutlinedFill(cr, palette::kWhite, palette::kInk, kEdge * inner);
+}
+
+void DrawMarkPicture(cairo_t* cr, MarkShape shape, double width, double height) {
+  DrawMark(cr, shape, width / 2, height / 2, std::min(width, height) / 2);
+}
+
+}  // namespace art
