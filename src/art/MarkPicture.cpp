@@ -14,27 +14,29 @@ namespace {
 // The edge is thick enough to stay a line of its own at a pawn's size on the smallest window.
 constexpr double kEdge = 0.6;
 
-// The shapes in a unit circle; each fills about the same share of it, so none looks bolder.
+// The shapes in the square from -1 to 1. The circle stays well inside the square's corners:
+// shrunk to a few pixels the two must still differ by more than their edges' rounding.
 void ShapePath(cairo_t* cr, MarkShape shape) {
   switch (shape) {
     case MarkShape::kCircle:
-      Circle(cr, 0, 0, 0.86);
+      Circle(cr, 0, 0, 0.72);
       break;
     case MarkShape::kSquare:
-      RoundedRect(cr, {-0.72, -0.72, 1.44, 1.44}, 0.1);
+      RoundedRect(cr, {-0.86, -0.86, 1.72, 1.72}, 0.08);
       break;
     case MarkShape::kTriangle:
       // Its weight sits low, so it is lifted to look centred.
-      cairo_move_to(cr, 0, -0.98);
-      cairo_line_to(cr, 0.92, 0.66);
-      cairo_line_to(cr, -0.92, 0.66);
+      cairo_move_to(cr, 0, -0.96);
+      cairo_line_to(cr, 0.96, 0.74);
+      cairo_line_to(cr, -0.96, 0.74);
       cairo_close_path(cr);
       break;
     case MarkShape::kDiamond:
+      // Narrow, so its points stand out from the circle's round.
       cairo_move_to(cr, 0, -1);
-      cairo_line_to(cr, 0.8, 0);
+      cairo_line_to(cr, 0.64, 0);
       cairo_line_to(cr, 0, 1);
-      cairo_line_to(cr, -0.8, 0);
+      cairo_line_to(cr, -0.64, 0);
       cairo_close_path(cr);
       break;
   }

@@ -7,7 +7,7 @@
 
 namespace art {
 
-// The mark centred on (x, y), `radius` from its middle to its outer edge.
+// The mark centred on (x, y), inside the square `radius` from its middle to each side.
 void DrawMark(cairo_t* cr, MarkShape shape, double x, double y, double radius);
 
 // The mark as large as fits the area, centred.

@@ -1,6 +1,7 @@
 // Draws the pawns of every set in the four seat colours, and the plain pawn shape for symbols.
 #include "art/PawnPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -19,6 +20,7 @@ constexpr double kMidX = kPawnSize.x / 2;
 constexpr double kOutline = 4;
 // Wider than most heads: at a pawn's size on the board the mark must read at a glance.
 constexpr double kMarkRadius = 21;
+constexpr double kBandWidth = 7;
 
 // One step up the right-hand side of a pawn's body, in offsets from the middle line.
 struct ProfileCurve {
@@ -271,7 +273,9 @@ bool TrimsTheHead(PawnTrim trim) {
 // The head is where a pawn is seen first, even behind another; a trimmed head sends the mark to
 // the front of the body, where no head trim reaches.
 void Mark(cairo_t* cr, MarkShape mark, const PawnSet& style, const TrimPlaces& places) {
-  const double y = TrimsTheHead(style.trim) ? places.gemY : places.headY;
+  double y = TrimsTheHead(style.trim) ? places.gemY : places.headY;
+  // A band round the collar pushes the mark up, off the band.
+  if (style.trim == PawnTrim::kBand) y = std::min(y, places.bandY - kBandWidth / 2 - kMarkRadius);
   DrawMark(cr, mark, kMidX, y, kMarkRadius);
 }
 
@@ -299,7 +303,7 @@ void Trim(cairo_t* cr, PawnTrim trim, const TrimPlaces& places, const std::vecto
       Bands(cr, parts, {places.ringY[0], places.ringY[1]}, 5, palette::kWhite);
       break;
     case PawnTrim::kBand:
-      Bands(cr, parts, {places.bandY}, 7, palette::kGold);
+      Bands(cr, parts, {places.bandY}, kBandWidth, palette::kGold);
       break;
     case PawnTrim::kGem:
       Gem(cr, places, outline);
