@@ -16,6 +16,9 @@ namespace {
 
 // Sizes closer than this are the same size once rounded to pixels.
 constexpr float kSizeStep = 0.5f;
+// Glyph widths round up at small pixel sizes: a word measured to fit the line exactly could
+// still be broken where the window draws few pixels per canvas unit.
+constexpr float kWordRoom = 0.94f;
 
 }  // namespace
 
@@ -110,7 +113,8 @@ float Label::WidestWord(float size) const {
 std::optional<Label::Fitted> Label::ShrinkInto(Vec2 box) const {
   const auto fits = [&](float size) {
     const Vec2 needed = SizeAt(size, box.x);
-    return needed.x <= box.x && needed.y <= box.y && (!wrap || WidestWord(size) <= box.x);
+    return needed.x <= box.x && needed.y <= box.y &&
+           (!wrap || WidestWord(size) <= box.x * kWordRoom);
   };
   float fitting = fontSize * kSmallestFit, tooLarge = ScaledSize();
   if (fits(tooLarge)) return Fitted{text, tooLarge};

@@ -134,7 +134,9 @@ void AddPreview(engine::GameObject& screen, ShopHandler& handler, const VideoTab
   preview.price->bold = true;
   engine::Button& watch = AddPreviewButton(panel, "WatchButton", "Watch", -200,
                                            [&handler, category] { handler.Watch(category); });
-  AddPicture(watch.gameObject(), "Icon", "", {-135, 4}, {70, 70});
+  constexpr float kIconX = -135, kIconSide = 70;
+  AddPicture(watch.gameObject(), "Icon", "", {kIconX, 4}, {kIconSide, kIconSide});
+  CaptionRightOf(watch, kIconX + kIconSide / 2);
   preview.buybtn = &watch.gameObject();
   preview.applybtn = &AddPreviewButton(panel, "ApplyButton", "Apply", -200, [&handler, category] {
                         handler.Apply(category);

@@ -37,6 +37,17 @@ struct Cover {
   size_t drawn;
 };
 
+// A picture smaller than a text that crosses it is an icon in the text's way; a larger one is
+// what the text is written on.
+struct Icon {
+  std::string path;
+  Quad corners;
+  engine::Rect area;
+  size_t drawn;
+};
+
+float Area(const engine::Rect& r) { return r.width * r.height; }
+
 Quad Corners(const engine::Affine& toCanvas, const engine::Rect& local) {
   return {toCanvas.Apply(local.Min()), toCanvas.Apply({local.Max().x, local.y}),
           toCanvas.Apply(local.Max()), toCanvas.Apply({local.x, local.Max().y})};
@@ -116,6 +127,13 @@ std::optional<engine::Rect> Visible(const engine::DrawItem& item, const Quad& co
   return area;
 }
 
+// What can be seen of the corners: inside a scroll area only its visible part.
+Quad SeenCorners(const engine::DrawItem& item, const Quad& corners, const engine::Rect& area) {
+  if (!item.clip) return corners;
+  return {area.Min(), engine::Vec2{area.Max().x, area.y}, area.Max(),
+          engine::Vec2{area.x, area.Max().y}};
+}
+
 class Checker {
  public:
   void Label(const engine::DrawItem& item, const engine::Label& label) {
@@ -127,20 +145,36 @@ class Checker {
                                      path, label.text, text.width, text.height, box.width,
                                      box.height));
     }
-    const Quad corners = Corners(item.toCanvas, Ink(label, box, text));
-    const std::optional<engine::Rect> area = Visible(item, corners);
+    const Quad drawn = Corners(item.toCanvas, Ink(label, box, text));
+    const std::optional<engine::Rect> area = Visible(item, drawn);
     if (!area) return;
+    const Quad corners = SeenCorners(item, drawn, *area);
     for (const SeenText& other : seen_) {
-      if (Overlap(other.corners, corners) && !Hidden(other, *area))
+      if (Overlap(other.corners, corners) && !Hidden(other.drawn, other.area, *area))
         problems.push_back(fmt::format("{} \"{}\" overlaps {}", path, label.text, other.path));
+    }
+    for (const Icon& icon : icons_) {
+      if (Area(icon.area) < Area(*area) && Overlap(icon.corners, corners) &&
+          !Hidden(icon.drawn, icon.area, *area))
+        problems.push_back(fmt::format("{} \"{}\" runs over {}", path, label.text, icon.path));
     }
     seen_.push_back({path, corners, *area, drawn_++});
   }
 
   void Picture(const engine::DrawItem& item) {
     if (item.graphic->DrawColor(item.alpha).a < kCovering) return;
-    const std::optional<engine::Rect> area = Visible(item, Corners(item.toCanvas, item.localRect));
+    const Quad drawn = Corners(item.toCanvas, item.localRect);
+    const std::optional<engine::Rect> area = Visible(item, drawn);
     if (!area) return;
+    const Quad corners = SeenCorners(item, drawn, *area);
+    const std::string path = item.graphic->gameObject().Path();
+    for (const SeenText& text : seen_) {
+      if (Area(*area) < Area(text.area) && Overlap(corners, text.corners) &&
+          !Hidden(text.drawn, text.area, *area))
+        problems.push_back(fmt::format("{} covers part of {}", path, text.path));
+    }
+    std::erase_if(icons_, [&](const Icon& icon) { return Contains(*area, icon.area); });
+    icons_.push_back({path, corners, *area, drawn_});
     std::erase_if(seen_, [&](const SeenText& text) { return Contains(*area, text.area); });
     covers_.push_back({*area, drawn_++});
   }
@@ -148,16 +182,17 @@ class Checker {
   std::vector<std::string> problems;
 
  private:
-  // Whether what two texts share is under a cover drawn after the earlier one.
-  bool Hidden(const SeenText& earlier, const engine::Rect& later) const {
-    const engine::Rect common = Intersection(earlier.area, later);
+  // Whether what two things share is under a cover drawn after the earlier one.
+  bool Hidden(size_t earlierDrawn, const engine::Rect& earlier, const engine::Rect& later) const {
+    const engine::Rect common = Intersection(earlier, later);
     return std::ranges::any_of(covers_, [&](const Cover& cover) {
-      return cover.drawn > earlier.drawn && Contains(cover.area, common);
+      return cover.drawn > earlierDrawn && Contains(cover.area, common);
     });
   }
 
   std::vector<SeenText> seen_;
   std::vector<Cover> covers_;
+  std::vector<Icon> icons_;
   size_t drawn_ = 0;
 };
 

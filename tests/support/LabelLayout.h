@@ -1,6 +1,6 @@
-// Checks the labels on screen as a player reads them: every text fits its rectangle, and the
-// glyphs of no two texts that can be seen at once overlap. A text covered by something opaque drawn
-// over it (a dialog over the menu) no longer counts as seen.
+// Checks the labels on screen as a player reads them: every text fits its rectangle, the glyphs
+// of no two texts that can be seen at once overlap, and no icon smaller than a text crosses it. A
+// text covered by something opaque drawn over it (a dialog over the menu) no longer counts.
 #pragma once
 
 #include <string>

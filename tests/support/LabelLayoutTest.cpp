@@ -74,6 +74,16 @@ TEST_F(LabelLayoutTest, TurnedTextsAreComparedAsTheyAreDrawn) {
   EXPECT_EQ(Problems().size(), 2u);
 }
 
+TEST_F(LabelLayoutTest, AnIconInATextsWayIsReportedAndItsBackgroundIsNot) {
+  Cover({50, 950, 800, 180}, 255);
+  Text("Caption", {100, 1000, 600, 80}, "Play Online today");
+  EXPECT_TRUE(Problems().empty()) << "the text is written on the background";
+  Cover({300, 1010, 70, 60}, 255).gameObject().SetName("Icon");
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("Icon"), std::string::npos);
+}
+
 TEST_F(LabelLayoutTest, ATextUnderAFaintCoverStillCounts) {
   Text("Below", {100, 1000, 600, 80}, "Home screen");
   Cover({0, 800, 1080, 400}, 60);
