@@ -29,7 +29,7 @@ float Label::TextScale() { return Engine::HasCurrent() ? Engine::Get().textScale
 TextStyle Label::StyleAt(float pixelScale, float wrapWidth, Color fill, float size) const {
   TextStyle style;
   style.text = text;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
+  style.pixelSize = static_cast<int>(std::lround(size * pixelScale));
   style.bold = bold;
   style.color = fill.WithAlpha(255);
   style.outlineColor = outlineColor;
@@ -54,6 +54,7 @@ float Label::TextWidth(std::string_view sample) const { return WidthAt(sample, S
 float Label::WidthAt(std::string_view sample, float size) const {
   TextStyle style = StyleAt(1, 0, color, size);
   style.text = sample;
+  style.pixelSize = std::max(1, style.pixelSize);
   style.outlinePixels = 0;
   return static_cast<float>(TextRasterizer::Measure(style).width);
 }
