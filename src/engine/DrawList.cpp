@@ -32,6 +32,18 @@ void DrawList::Build(const SceneManager& scenes) {
   }
 }
 
+GameObject* DrawList::TopmostAt(Vec2 canvasPosition) const {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+    if (it->clip && !it->clip->Contains(canvasPosition)) continue;
+    const Affine& m = it->toCanvas;
+    if (m.a * m.d - m.b * m.c == 0) continue;  // scaled to nothing
+    if (it->localRect.Contains(m.Inverse().Apply(canvasPosition)))
+      return &it->graphic->gameObject();
+  }
+  return nullptr;
+}
+
 void DrawList::Visit(const GameObject& object, const Inherited& parent) {
   if (!object.activeInHierarchy()) return;
   Inherited here = parent;

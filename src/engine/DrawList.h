@@ -28,6 +28,9 @@ class DrawList {
  public:
   void Build(const SceneManager& scenes);
   const std::vector<DrawItem>& Items() const { return items_; }
+  // The object whose graphic catches the pointer at this canvas point (the topmost raycast
+  // target there, within its clip), or nullptr.
+  GameObject* TopmostAt(Vec2 canvasPosition) const;
 
  private:
   struct Inherited {
