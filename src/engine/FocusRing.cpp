@@ -16,9 +16,9 @@ namespace {
 
 // Canvas units outside the object's edge.
 constexpr float kGap = 4;
-constexpr float kEdgeWidth = 16;
+constexpr float kEdgeWidth = 20;
 constexpr float kBrightFrom = 5;
-constexpr float kBrightTo = 11;
+constexpr float kBrightTo = 15;
 constexpr float kCornerRadius = 22;
 constexpr int kCornerSteps = 6;
 
