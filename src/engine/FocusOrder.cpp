@@ -77,17 +77,44 @@ bool TapReaches(const Selectable& selectable, const DrawList& drawList) {
   return IsSelfOrBelow(drawList.TopmostAt(EventSystem::CanvasCenter(view)), view);
 }
 
+namespace {
+
+// A list's items take the list's place in the order, in their own reading order among themselves,
+// so scrolling the list never reorders the screen.
+std::vector<Selectable*> InReadingOrder(const std::vector<Selectable*>& selectables) {
+  std::vector<const ScrollArea*> lists;
+  std::vector<std::vector<Selectable*>> units;
+  std::vector<Rect> rects;
+  for (Selectable* s : selectables) {
+    const ScrollArea* list = EnclosingScrollArea(s->gameObject());
+    const auto known = std::ranges::find(lists, list);
+    if (list && known != lists.end()) {
+      units[static_cast<size_t>(known - lists.begin())].push_back(s);
+      continue;
+    }
+    lists.push_back(list);
+    units.push_back({s});
+    rects.push_back((list ? list->gameObject() : s->gameObject()).CanvasBounds());
+  }
+  std::vector<Selectable*> ordered;
+  for (size_t unit : ReadingOrder(rects)) {
+    std::vector<Rect> itemRects;
+    for (const Selectable* item : units[unit])
+      itemRects.push_back(item->gameObject().CanvasBounds());
+    for (size_t item : ReadingOrder(itemRects)) ordered.push_back(units[unit][item]);
+  }
+  return ordered;
+}
+
+}  // namespace
+
 std::vector<Selectable*> FocusOrder(const SceneManager& scenes) {
   DrawList drawList;
   drawList.Build(scenes);
   std::vector<Selectable*> all;
   for (const Scene* scene : scenes.LoadedScenes()) scene->canvas().CollectComponentsInChildren(all);
   std::erase_if(all, [&](const Selectable* s) { return !TapReaches(*s, drawList); });
-  std::vector<Rect> rects;
-  for (const Selectable* s : all) rects.push_back(s->gameObject().CanvasBounds());
-  std::vector<Selectable*> ordered;
-  for (size_t index : ReadingOrder(rects)) ordered.push_back(all[index]);
-  return ordered;
+  return InReadingOrder(all);
 }
 
 }  // namespace engine
