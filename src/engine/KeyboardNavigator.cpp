@@ -47,7 +47,11 @@ void KeyboardNavigator::Remember(Selectable& target) {
   if (recent_.size() > kRemembered) recent_.resize(kRemembered);
 }
 
-void KeyboardNavigator::Focus(Selectable& target) { MoveTo(target); }
+void KeyboardNavigator::Focus(Selectable& target) {
+  // A screen moving the ring never takes the typing away from the player.
+  if (events_.Focused() && events_.Focused() != &target) return;
+  MoveTo(target);
+}
 
 void KeyboardNavigator::MoveTo(Selectable& target) {
   Remember(target);

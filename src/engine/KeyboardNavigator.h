@@ -30,7 +30,8 @@ class KeyboardNavigator {
   std::vector<Selectable*> Order() const;
   Selectable* Focused() const;
   bool RingShown() const { return ringShown_; }
-  // Moves the focus (a text field also gets the keyboard); the ring shows only if it did.
+  // Moves the focus (a text field also gets the keyboard), unless a text field has the keyboard;
+  // the ring shows only if it did.
   void Focus(Selectable& target);
   // Presses `target` as a tap on its centre would; false when a tap would not reach it now.
   bool Press(Selectable& target);

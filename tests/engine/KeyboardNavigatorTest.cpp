@@ -178,6 +178,9 @@ TEST_F(KeyboardNavigatorTest, ATextFieldKeepsItsKeysButTab) {
   }
   EXPECT_EQ(field.text(), " xxx");
   EXPECT_TRUE(clicks.empty());
+  navigator().Focus(*navigator().Order().front());
+  EXPECT_TRUE(field.isFocused()) << "a screen moving the ring leaves the typing alone";
+  EXPECT_EQ(FocusedName(), "Name");
   ui.input.Push(KeyPressed{Key::Back});
   ui.Frame();
   EXPECT_TRUE(ui.events.KeyDownOutsideText(Key::Back)) << "the back key stays the back key";

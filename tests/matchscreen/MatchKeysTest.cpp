@@ -122,6 +122,9 @@ TEST_F(MatchKeysTest, PPausesAndThePauseButtonsTakeTheRing) {
   EXPECT_EQ(game_->engine().time.timeScale(), 0);
   ASSERT_NE(FocusedObject(), nullptr);
   EXPECT_EQ(FocusedObject()->name(), "ResumeButton") << "the first button of the panel";
+  Key("shift+Tab");
+  EXPECT_EQ(FocusedObject()->name(), "MenuButton") << "back round to the panel's last button";
+  Key("Tab");
   Key("space");
   EXPECT_EQ(Match().throws(), 0) << "the panel covers the die";
   Key("Return");
@@ -145,6 +148,20 @@ TEST_F(MatchKeysTest, KeysTypedIntoTheChatFieldDoNothingElse) {
   Key("Return");
   EXPECT_TRUE(IsActive("myChatBox/Text")) << "Return sends from the chat's field";
   EXPECT_EQ(Text("myChatBox/Text"), "p1 ");
+}
+
+TEST_F(MatchKeysTest, TheTurnComingBackLeavesTheTypingAlone) {
+  BootMatch(kOnline);
+  ThrowAndShow(1, 3);  // nothing to move: the turn passes to the opponent
+  Tap("Textchatbtn");
+  Tap("TextChatPanel/InputField");
+  for (int wait = 0; wait < 200 && !(SeatToAct() == 1 && DieInteractable(1)); ++wait) Advance(0.1);
+  ASSERT_TRUE(DieInteractable(1)) << "the turn came back";
+  Advance(0.1);
+  Type("hi");
+  auto* field = game_->engine().scenes.FindObjectOfType<engine::TextField>();
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(field->text(), "hi");
 }
 
 TEST_F(MatchKeysTest, ReturnSendsTheChatOnlyFromItsField) {
