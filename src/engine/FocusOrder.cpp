@@ -37,48 +37,6 @@ bool IsSelfOrBelow(const GameObject* hit, const GameObject& target) {
   return false;
 }
 
-}  // namespace
-
-std::vector<size_t> ReadingOrder(const std::vector<Rect>& rects) {
-  std::vector<size_t> byTop(rects.size());
-  std::iota(byTop.begin(), byTop.end(), 0);
-  std::stable_sort(byTop.begin(), byTop.end(),
-                   [&](size_t a, size_t b) { return Top(rects[a]) > Top(rects[b]); });
-  std::vector<size_t> order;
-  for (size_t start = 0; start < byTop.size();) {
-    const Rect& first = rects[byTop[start]];
-    size_t end = start + 1;
-    while (end < byTop.size() && CentreY(rects[byTop[end]]) >= first.y) ++end;
-    std::stable_sort(byTop.begin() + static_cast<std::ptrdiff_t>(start),
-                     byTop.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](size_t a, size_t b) { return rects[a].x < rects[b].x; });
-    order.insert(order.end(), byTop.begin() + static_cast<std::ptrdiff_t>(start),
-                 byTop.begin() + static_cast<std::ptrdiff_t>(end));
-    start = end;
-  }
-  return order;
-}
-
-ScrollArea* EnclosingScrollArea(const GameObject& object) {
-  for (const GameObject* below = &object; below->parent(); below = below->parent()) {
-    auto* area = below->parent()->GetComponent<ScrollArea>();
-    if (area && area->isActiveAndEnabled() && area->content == below) return area;
-  }
-  return nullptr;
-}
-
-bool TapReaches(const Selectable& selectable, const DrawList& drawList) {
-  if (!selectable.isActiveAndEnabled() || !selectable.IsInteractable()) return false;
-  const GameObject& object = selectable.gameObject();
-  if (PressedBy(drawList.TopmostAt(EventSystem::CanvasCenter(object))) == &selectable) return true;
-  const ScrollArea* list = EnclosingScrollArea(object);
-  if (!list) return false;
-  const GameObject& view = list->gameObject();
-  return IsSelfOrBelow(drawList.TopmostAt(EventSystem::CanvasCenter(view)), view);
-}
-
-namespace {
-
 // A list's items take the list's place in the order, in their own reading order among themselves,
 // so scrolling the list never reorders the screen.
 std::vector<Selectable*> InReadingOrder(const std::vector<Selectable*>& selectables) {
@@ -107,6 +65,42 @@ std::vector<Selectable*> InReadingOrder(const std::vector<Selectable*>& selectab
 }
 
 }  // namespace
+
+std::vector<size_t> ReadingOrder(const std::vector<Rect>& rects) {
+  std::vector<size_t> byTop(rects.size());
+  std::iota(byTop.begin(), byTop.end(), 0);
+  std::stable_sort(byTop.begin(), byTop.end(),
+                   [&](size_t a, size_t b) { return Top(rects[a]) > Top(rects[b]); });
+  // Each row, found from its first (highest) item, is then put in order from left to right.
+  for (size_t start = 0; start < byTop.size();) {
+    const Rect& first = rects[byTop[start]];
+    size_t end = start + 1;
+    while (end < byTop.size() && CentreY(rects[byTop[end]]) >= first.y) ++end;
+    std::stable_sort(byTop.begin() + static_cast<std::ptrdiff_t>(start),
+                     byTop.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](size_t a, size_t b) { return rects[a].x < rects[b].x; });
+    start = end;
+  }
+  return byTop;
+}
+
+ScrollArea* EnclosingScrollArea(const GameObject& object) {
+  for (const GameObject* below = &object; below->parent(); below = below->parent()) {
+    auto* area = below->parent()->GetComponent<ScrollArea>();
+    if (area && area->isActiveAndEnabled() && area->content == below) return area;
+  }
+  return nullptr;
+}
+
+bool TapReaches(const Selectable& selectable, const DrawList& drawList) {
+  if (!selectable.isActiveAndEnabled() || !selectable.IsInteractable()) return false;
+  const GameObject& object = selectable.gameObject();
+  if (PressedBy(drawList.TopmostAt(EventSystem::CanvasCenter(object))) == &selectable) return true;
+  const ScrollArea* list = EnclosingScrollArea(object);
+  if (!list) return false;
+  const GameObject& view = list->gameObject();
+  return IsSelfOrBelow(drawList.TopmostAt(EventSystem::CanvasCenter(view)), view);
+}
 
 std::vector<Selectable*> FocusOrder(const SceneManager& scenes) {
   DrawList drawList;

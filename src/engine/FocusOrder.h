@@ -2,7 +2,8 @@
 // could press now, in reading order. "A tap could press it" is asked of the same draw list the
 // pointer uses: active, interactable, and the topmost thing at its centre is itself or a part of
 // it; so what lies under an open panel, or is hidden, faded out or disabled, is left out. An item
-// of a scroll list counts when the list itself can be tapped, since focusing it scrolls it in.
+// of a scroll list counts when the list itself can be tapped, since focusing it scrolls it in; the
+// list's items take the list's place in the order, so scrolling never reorders the screen.
 #pragma once
 
 #include <vector>

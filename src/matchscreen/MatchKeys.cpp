@@ -21,6 +21,10 @@ engine::KeyboardNavigator* Navigator() {
   return events ? &events->navigator() : nullptr;
 }
 
+bool IsPawn(const engine::Selectable& selectable) {
+  return selectable.gameObject().GetComponent<PawnController>() != nullptr;
+}
+
 bool KeyDown(engine::Key key) {
   const engine::EventSystem* events = engine::EventSystem::Current();
   return events && events->KeyDownOutsideText(key);
@@ -75,10 +79,6 @@ std::vector<engine::Button*> MatchKeys::OfferedPawns() const {
   std::vector<engine::Button*> ordered;
   for (size_t index : engine::ReadingOrder(rects)) ordered.push_back(offered[index]);
   return ordered;
-}
-
-bool MatchKeys::IsPawn(const engine::Selectable& selectable) const {
-  return selectable.gameObject().GetComponent<PawnController>() != nullptr;
 }
 
 void MatchKeys::KeepOnlyOffered(std::vector<engine::Selectable*>& order) const {

@@ -34,7 +34,6 @@ class MatchKeys : public engine::Component {
   engine::Button* DieToThrow() const;
   // The highlighted pawns of the seat to act that may move, in reading order.
   std::vector<engine::Button*> OfferedPawns() const;
-  bool IsPawn(const engine::Selectable& selectable) const;
   void KeepOnlyOffered(std::vector<engine::Selectable*>& order) const;
   void PlayPawn(size_t number);
   void FollowTheTurn();
