@@ -30,13 +30,6 @@ const Selectable* PressedBy(const GameObject* hit) {
   return nullptr;
 }
 
-bool IsSelfOrBelow(const GameObject* hit, const GameObject& target) {
-  for (; hit; hit = hit->parent()) {
-    if (hit == &target) return true;
-  }
-  return false;
-}
-
 // A list's items take the list's place in the order, in their own reading order among themselves,
 // so scrolling the list never reorders the screen.
 std::vector<Selectable*> InReadingOrder(const std::vector<Selectable*>& selectables) {
@@ -99,7 +92,8 @@ bool TapReaches(const Selectable& selectable, const DrawList& drawList) {
   const ScrollArea* list = EnclosingScrollArea(object);
   if (!list) return false;
   const GameObject& view = list->gameObject();
-  return IsSelfOrBelow(drawList.TopmostAt(EventSystem::CanvasCenter(view)), view);
+  const GameObject* hit = drawList.TopmostAt(EventSystem::CanvasCenter(view));
+  return hit && hit->IsWithin(view);
 }
 
 std::vector<Selectable*> FocusOrder(const SceneManager& scenes) {

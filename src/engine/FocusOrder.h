@@ -26,7 +26,7 @@ std::vector<size_t> ReadingOrder(const std::vector<Rect>& rects);
 // The scroll area whose content holds `object`, or nullptr.
 ScrollArea* EnclosingScrollArea(const GameObject& object);
 
-// Whether a tap at the centre of `selectable` would reach it, in the frame `drawList` shows.
+// Whether a tap at the centre of `selectable` would press it, in the frame `drawList` shows.
 bool TapReaches(const Selectable& selectable, const DrawList& drawList);
 
 // Every selectable of the loaded scenes a tap could press now, in reading order.

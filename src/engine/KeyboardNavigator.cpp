@@ -123,7 +123,19 @@ void KeyboardNavigator::Step(int by) {
   MoveTo(*order[static_cast<size_t>(((from + by) % count + count) % count)]);
 }
 
+bool KeyboardNavigator::DisabledForAMoment(const Selectable& selectable) const {
+  if (!selectable.isActiveAndEnabled() || selectable.IsInteractable()) return false;
+  DrawList drawList;
+  drawList.Build(scenes_);
+  const GameObject& object = selectable.gameObject();
+  return !drawList.CoversAt(object, EventSystem::CanvasCenter(object));
+}
+
 void KeyboardNavigator::KeepFocusReachable() {
+  if (const Selectable* focused = Focused(); focused && DisabledForAMoment(*focused)) {
+    focusReachable_ = false;
+    return;
+  }
   const std::vector<Selectable*> order = Order();
   Selectable* reachable = Reachable(order);
   focusReachable_ = reachable != nullptr;

@@ -45,7 +45,9 @@ class KeyboardNavigator {
   void OnKey(const KeyPressed& key);
   void OnPointerUsed() { ringShown_ = false; }
   void OnTextFieldFocused(Selectable& field);
-  // Once a frame while the ring shows: the focus leaves what can no longer be reached.
+  // Once a frame while the ring shows: the focus leaves what can no longer be reached. A focused
+  // object still in sight but disabled (a die while it rolls) keeps the focus, the ring hidden
+  // until it can be pressed again or something else is focused.
   void KeepFocusReachable();
 
  private:
@@ -57,6 +59,8 @@ class KeyboardNavigator {
   // The focused object if it is in `order`, else the most recent earlier focus that is, else
   // the first of `order`.
   Selectable* Reachable(const std::vector<Selectable*>& order) const;
+  // Shown, uncovered, only not interactable now.
+  bool DisabledForAMoment(const Selectable& selectable) const;
   void Step(int by);
   void MoveTo(Selectable& target);
   void Remember(Selectable& target);

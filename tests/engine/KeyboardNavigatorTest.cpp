@@ -230,6 +230,29 @@ TEST_F(KeyboardNavigatorTest, APanelTakesTheRingAndGivesItBackWhenItCloses) {
   EXPECT_EQ(FocusedName(), "Settings") << "back where the ring was before the panel";
 }
 
+TEST_F(KeyboardNavigatorTest, AButtonDisabledForAMomentKeepsTheFocusWithTheRingHidden) {
+  AddButton("Menu", {100, 1500, 400, 120});
+  Button& die = AddButton("Die", {100, 1200, 400, 120});
+  ui.Frame();
+  navigator().Focus(die);
+  Press(Key::Tab);
+  ASSERT_EQ(FocusedName(), "Die");
+  die.interactable = false;
+  ui.Frame();
+  EXPECT_EQ(FocusedName(), "Die") << "the focus waits on it";
+  ui.Frame();
+  EXPECT_TRUE(HeadlessUi::Near(ui.PixelAt({300, 1200 - 14}), kBackground)) << "with no ring";
+  die.interactable = true;
+  ui.Frame();
+  ui.Frame();
+  EXPECT_TRUE(HeadlessUi::Near(ui.PixelAt({300, 1200 - 14}), kFocusRingColor)) << "ring back";
+  die.interactable = false;
+  ui.Box("Panel", {0, 0, 1080, 1920}).AddComponent<Image>();
+  AddButton("Resume", {300, 800, 400, 120});
+  ui.Frame();
+  EXPECT_EQ(FocusedName(), "Resume") << "covered as well: the ring goes to what is on top";
+}
+
 TEST_F(KeyboardNavigatorTest, AListItemOutOfViewIsReachedAndScrolledIn) {
   GameObject& view = ui.Box("List", {100, 800, 600, 400});
   view.AddComponent<Image>().color = Color::Rgb(0xffffff);

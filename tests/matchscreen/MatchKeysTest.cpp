@@ -100,7 +100,9 @@ TEST_F(MatchKeysTest, TheRingWaitsOnTheOfferedPawnsAndNumbersPickInReadingOrder)
   EXPECT_EQ(FocusedObject(), &Match().Dice[0]->gameObject()) << "at the throw, the die";
   LoadNextThrow(6);
   Key("space");
-  Advance(0.5);  // the result display, and the frame that sees the offer
+  Advance(0.2);
+  EXPECT_EQ(FocusedObject(), &Match().Dice[0]->gameObject()) << "the ring waits while it rolls";
+  Advance(0.3);  // the result display, and the frame that sees the offer
   const std::vector<PawnController*> reading = YardInReadingOrder(1);
   ASSERT_EQ(Highlighted(1).size(), 4u);
   EXPECT_EQ(FocusedObject()->Path(), reading[0]->gameObject().Path());
