@@ -3,6 +3,7 @@
 // done here rather than with SDL's logical size, which garbles reading pixels back.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Bitmap.h"
@@ -47,6 +48,8 @@ class Renderer {
   bool Screenshot(const std::string& path) const;
 
   Painter& painter() { return painter_; }
+  // Drawn after the scenes, above everything, with no clip (the keyboard's focus ring).
+  void SetOverlay(std::function<void(Painter&)> overlay) { overlay_ = std::move(overlay); }
 
  private:
   struct Mapping {
@@ -60,6 +63,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   Painter painter_;
   DrawList drawList_;
+  std::function<void(Painter&)> overlay_;
 };
 
 }  // namespace engine
