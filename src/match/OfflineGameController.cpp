@@ -14,6 +14,7 @@
 #include "match/PawnController.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/TurnCycle.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
@@ -128,7 +129,9 @@ void OfflineGameController::ShowTurn(int seat) {
     SetActive(NotInteractable[previous - 1], true);
     SetActive(TurnMarkers[previous - 1], false);
   }
-  if (Dice[seat - 1]) Dice[seat - 1]->interactable = !ComputerSeat(seat) && !SimulatedSeat(seat);
+  if (Dice[seat - 1])
+    Dice[seat - 1]->interactable =
+        !ComputerSeat(seat) && !SimulatedSeat(seat) && !record::Replaying();
   SetActive(NotInteractable[seat - 1], false);
   SetActive(TurnMarkers[seat - 1], true);
   if (audiomanager) audiomanager->TurnChange();
@@ -137,6 +140,7 @@ void OfflineGameController::ShowTurn(int seat) {
 }
 
 void OfflineGameController::StartSeatPlay(int seat) {
+  if (record::Replaying()) return;  // the replay throws and moves; nobody plays by time
   if (ComputerSeat(seat)) {
     botThrow_ = StartCoroutine(BotDiceRoll(seat - 1));
   } else if (SimulatedSeat(seat)) {
@@ -179,7 +183,7 @@ void OfflineGameController::RollDice(int val) {
   timer_ = 0;
 
   if (Dice[val]) Dice[val]->interactable = false;
-  record::Set(engine::Prefs(), record::kPlayerdicenum, val);
+  record::MatchWrite(engine::Prefs(), record::kPlayerdicenum, val);
   if (DiceFaceImage[val]) DiceFaceImage[val]->gameObject().SetActive(false);
   SetActive(TurnMarkers[val], false);
   const int skin = SkinOfSeatToAct();
@@ -257,7 +261,7 @@ void OfflineGameController::HightlightPawn() {
   if (offer.outcome == rules::OfferOutcome::kPassTurn ||
       offer.outcome == rules::OfferOutcome::kForfeit)
     StartCoroutine(changeTurnDelay());
-  if (!offer.handOver) return;
+  if (!offer.handOver || record::Replaying()) return;
   if (ComputerSeat(seat)) PlayByPriority(seat);
   if (SimulatedSeat(seat)) StartCoroutine(computerDesicions());
   autoPlayStep_ = StartCoroutine(AutoPlayStepAfter(kAutoPlayDelay));
@@ -299,7 +303,9 @@ void OfflineGameController::ChangePawnSortOrder() {
 
 void OfflineGameController::EnableDieAfterMove() {
   const int seat = state_.PlayerTurnNum;
-  if (MatchFinished() || !rules::CanThrow(state_, seat) || SimulatedSeat(seat)) return;
+  if (MatchFinished() || !rules::CanThrow(state_, seat) || SimulatedSeat(seat) ||
+      record::Replaying())
+    return;
   if (ComputerSeat(seat)) {
     // A capture or an arrival in a local match starts no new turn; the computer still throws.
     if (!IsRunning(botThrow_)) botThrow_ = StartCoroutine(BotDiceRoll(seat - 1));
@@ -311,7 +317,8 @@ void OfflineGameController::EnableDieAfterMove() {
 // The turn cycle stops with the match: no timer, throw, decision or auto-play goes on behind
 // the finish, and no die or pawn answers a tap.
 void OfflineGameController::EndMatch(int seat) {
-  if (isbot && isOnlinneMode) {
+  // A replay's end leaves the session as it was: stepping back plays on.
+  if (isbot && isOnlinneMode && !record::Replaying()) {
     record::Session().GameFinished = true;
   }
   matchEnded_ = true;
@@ -415,7 +422,7 @@ void OfflineGameController::ApplyDiceSkins() {
 }
 
 void OfflineGameController::DressOpponent() {
-  const bool chat = isbot && isOnlinneMode;
+  const bool chat = isbot && isOnlinneMode && !record::Replaying();
   SetActive(Textchatbtn, chat);
   SetActive(emogjchatbtn, chat);
   if (!isbot) {
@@ -431,7 +438,7 @@ void OfflineGameController::DressOpponent() {
 
 size_t OfflineGameController::OpponentEntry() const {
   if (isOnlinneMode)
-    return ListIndex(record::Get(engine::Prefs(), record::kOnlinePlayerNum),
+    return ListIndex(record::MatchRead(engine::Prefs(), record::kOnlinePlayerNum),
                      OtherPlayerName.size());
   return ListIndex(record::Session().botSelectedNum - 1, botnames.size());
 }

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Utf8.h"
 #include "platform/Toast.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
@@ -32,7 +33,8 @@ bool IsBlank(std::string_view text) {
 
 void ChatController::Start() {
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
-  if (record::Session().isOnlinneMode) StartCoroutine(SendAfterTimeMessages());
+  if (record::Session().isOnlinneMode && !record::Replaying())
+    StartCoroutine(SendAfterTimeMessages());
 }
 
 void ChatController::Update() {
