@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "effects/AudioManager.h"
 #include "effects/DeviceVibration.h"
@@ -203,7 +204,11 @@ bool OfflineGameController::ThrowDie(int seat) {
   const bool forced = !forcedFaces_.empty();
   const int face = NextFace();
   const bool thrown = rules::Throw(state_, seat, face);
-  if (thrown) history_.push_back({.seat = seat, .face = face, .forced = forced});
+  if (thrown)
+    history_.push_back({.seat = seat,
+                        .face = face,
+                        .forced = forced,
+                        .timedOut = std::exchange(timedOut_, false)});
   return thrown;
 }
 
@@ -355,6 +360,7 @@ engine::Routine OfflineGameController::RunTurnTimer() {
     ring->fillAmount = static_cast<float>(std::max(0.0, 1 - elapsed / kTurnTimerSeconds));
   }
   rules::ClearSixCounts(state_);
+  timedOut_ = true;
   if (turn == 0) autoPlaySwitch_ = StartCoroutine(AutoPlayAfter(kAutoPlayDelay));
 }
 

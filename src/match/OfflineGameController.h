@@ -161,5 +161,6 @@ class OfflineGameController : public engine::Component {
   uint64_t seed_ = 0;
   rules::Pcg32 die_;
   std::deque<int> forcedFaces_;
+  bool timedOut_ = false;  // the turn timer cleared the six counts since the last throw
   std::vector<rules::PlayedThrow> history_;
 };
