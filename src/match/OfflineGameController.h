@@ -18,6 +18,7 @@
 #include "engine/Label.h"
 #include "engine/Signal.h"
 #include "match/rules/MatchState.h"
+#include "match/rules/MatchTape.h"
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
 #include "match/rules/Pcg32.h"
@@ -106,6 +107,14 @@ class OfflineGameController : public engine::Component {
   bool ForceNextThrows(const std::vector<int>& faces);
   // Some throw of this match was set by a script or a test.
   bool throwsForced() const;
+  // This match as a tape: the session's figures, the die's seed and every throw so far.
+  rules::MatchTape Tape() const;
+  // A local or computer match still undecided is kept after every throw and move, so that it
+  // can be resumed at the next start; an online match never is.
+  bool KeptAfterMoves() const;
+  // The player restarts or leaves: the kept match is forgotten, and nothing more is kept of this
+  // one while the scene changes.
+  void Abandon();
   // Tests set up a position to play on from there.
   void SetPosition(const rules::MatchState& position) { state_ = position; }
 
@@ -149,12 +158,18 @@ class OfflineGameController : public engine::Component {
   size_t OpponentEntry() const;
   int NextFace();
   void RecordMove(const rules::MoveResult& move);
+  void KeepProgress();
+  bool ResumeKeptMatch();
+  void ShowResumedMatch();
+  void ShowPendingThrow();
+  void PlacePawns();
 
   engine::RoutineId timer_ = 0;
   engine::RoutineId botThrow_ = 0;
   engine::RoutineId autoPlaySwitch_ = 0;
   engine::RoutineId autoPlayStep_ = 0;
   bool matchEnded_ = false;
+  bool abandoned_ = false;
   rules::MatchState state_;
   // The die has its own generator, so looks and timings drawn from the engine's never change
   // the throws.

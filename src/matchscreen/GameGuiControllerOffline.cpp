@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/TweenManager.h"
+#include "match/KeptMatch.h"
 #include "match/OfflineGameController.h"
 #include "match/PawnController.h"
 #include "platform/Share.h"
@@ -65,6 +66,10 @@ std::string PrizeText() {
 }
 
 void SetTimeScale(double scale) { engine::Engine::Get().time.setTimeScale(scale); }
+
+void ForgetKeptMatch() {
+  if (!KeptMatch(engine::Prefs()).Forget()) spdlog::warn("the kept match could not be forgotten");
+}
 
 }  // namespace
 
@@ -232,6 +237,9 @@ void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
 }
 
 void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
+  // A decided match is never offered again; the prize forgets it in its own transaction.
+  const bool pays = AgainstComputer() && moverSeat == 1 && !record::Session().RewardGiven;
+  if (!pays) ForgetKeptMatch();
   const FinishPanel& panel = FinishPanelOffline;
   SetActive(panel.panel, true);
   const std::string player = record::Get(engine::Prefs(), record::kPlayerName);
@@ -268,9 +276,13 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
 
 void GameGuiControllerOffline::PayComputerWin() {
   if (audiomanager) audiomanager->CoinSoundPlay();
-  const int wins = record::Get(engine::Prefs(), record::kGamesWon);
-  if (!record::Wallet(engine::Prefs()).Pay(record::ComputerWinPayout(wins)))
-    spdlog::error("the computer match's prize could not be paid");
+  engine::PreferenceStore& store = engine::Prefs();
+  const int wins = record::Get(store, record::kGamesWon);
+  bool paid = false;
+  const bool written = store.Transaction([&] {
+    paid = record::Wallet(store).Pay(record::ComputerWinPayout(wins)) && KeptMatch(store).Forget();
+  });
+  if (!written || !paid) spdlog::error("the computer match's prize could not be paid");
   record::Session().RewardGiven = true;
 }
 
@@ -304,6 +316,15 @@ void GameGuiControllerOffline::WatchFocus() {
   }
 }
 
+void GameGuiControllerOffline::AbandonMatch() {
+  if (record::Replaying()) return;  // the kept match is the player's, not the replay's
+  if (offlineGameController) {
+    offlineGameController->Abandon();
+  } else {
+    ForgetKeptMatch();
+  }
+}
+
 void GameGuiControllerOffline::Pause() {
   if (restarting_) return;
   if (!Online()) SetTimeScale(0);
@@ -326,6 +347,7 @@ void GameGuiControllerOffline::Restart() {
   }
   // One fee, one match: nothing may pause or tap again while the scene changes.
   restarting_ = true;
+  AbandonMatch();
   std::vector<engine::Button*> buttons;
   if (PausePanel) PausePanel->CollectComponentsInChildren(buttons, true);
   for (engine::Button* button : buttons) button->interactable = false;
@@ -349,6 +371,7 @@ void GameGuiControllerOffline::LoadMainMenu() {
     SetActive(OnlineQuitPanel, true);
     return;
   }
+  AbandonMatch();
   SetTimeScale(1);
   StartCoroutine(LoadMainMenuOfflineAfter(kMenuDelay));
 }

@@ -28,6 +28,8 @@ struct MatchSession {
   int32_t betamount = 0;
   bool GameFinished = false;
   bool RewardGiven = false;
+  // The menu asks the match to go on from the kept match instead of starting afresh.
+  bool resumeKept = false;
   std::vector<std::string> MusicsLinks;
   // Set while the match scene shows a replay; a live match has none.
   std::optional<Replay> replay;

@@ -115,6 +115,8 @@ inline constexpr IntKey kPlayerMusic{"PlayerMusic", 1};
 inline constexpr IntKey kPlayerSound{"PlayerSound", 1};
 inline constexpr IntKey kPlayerVibration{"PlayerVibration", 1};
 inline constexpr IntKey kPlayerNotification{"PlayerNotification", 1};
+// The unfinished local or computer match, as its tape's text; absent when there is none.
+inline constexpr StringKey kKeptMatch{"KeptMatch", ""};
 
 template <typename Key>
 concept AnyIntKey = std::convertible_to<decltype(Key::name), std::string_view> &&

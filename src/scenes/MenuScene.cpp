@@ -22,6 +22,7 @@
 #include "scenes/MenuMusicPanels.h"
 #include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
+#include "scenes/MenuResumePanel.h"
 #include "scenes/MenuSettingsPanels.h"
 #include "scenes/MenuShopPanels.h"
 #include "scenes/MenuSocialPanels.h"
@@ -227,6 +228,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddSocialPanels(canvas, hub);
   AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
   banner.welcome = &AddWelcome(home);
+  AddResumePanel(canvas, hub);
   AddLoadingScreen(canvas, hub);
 }
 

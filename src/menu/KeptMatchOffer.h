@@ -1,0 +1,34 @@
+// The home screen's offer of the match left unfinished: "Resume match" goes on with it from its
+// last throw, with no fee charged again; "Discard" forgets it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "match/KeptMatch.h"
+
+class Launcher;
+
+class KeptMatchOffer : public engine::Component {
+ public:
+  // Set in the scene.
+  engine::GameObject* panel = nullptr;
+  engine::Label* summary = nullptr;
+  Launcher* launcher = nullptr;
+
+  void ResumeMatch();
+  void DiscardMatch();
+  // "Vs Computer: 42 throws played", the line that tells the player which match waits.
+  static std::string Summary(const ResumableMatch& kept);
+
+ protected:
+  void Start() override;
+
+ private:
+  void Close();
+
+  std::optional<ResumableMatch> kept_;
+};
