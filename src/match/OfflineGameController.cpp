@@ -89,12 +89,54 @@ bool OfflineGameController::ResumeKeptMatch() {
                  kept->tape.players, TotalPlayers);
     return false;
   }
-  seed_ = kept->tape.seed;
-  die_ = kept->replayed.die;
-  state_ = kept->replayed.state;
-  history_ = std::move(kept->replayed.history);
+  Adopt(kept->tape.seed, std::move(kept->replayed));
   spdlog::info("match resumes after {} throws with die seed {}", throws(), seed_);
   return true;
+}
+
+void OfflineGameController::Adopt(uint64_t seed, rules::ReplayedMatch position) {
+  seed_ = seed;
+  die_ = position.die;
+  state_ = position.state;
+  history_ = std::move(position.history);
+}
+
+void OfflineGameController::ShowPosition(uint64_t seed, rules::ReplayedMatch position) {
+  StopAllCoroutines();
+  DisableAllTimers();
+  forcedFaces_.clear();
+  timedOut_ = false;
+  Adopt(seed, std::move(position));
+  matchEnded_ = state_.winner != 0;
+  for (int seat = 1; seat <= rules::kSeats; ++seat) {
+    if (Dice[seat - 1]) Dice[seat - 1]->interactable = false;
+    SetActive(NotInteractable[seat - 1], true);
+    SetActive(TurnMarkers[seat - 1], false);
+    SetActive(DiceRollAnimations[seat - 1], false);
+    if (DiceFaceImage[seat - 1]) DiceFaceImage[seat - 1]->gameObject().SetActive(true);
+  }
+  for (int index = 0; index < rules::kPawns; ++index) {
+    if (PawnController* pawn = PawnByIndex(index)) {
+      pawn->StopAllCoroutines();  // a capture's walk home, the step sounds
+      SetActive(pawn->captureMarker, false);
+    }
+  }
+  ShowMarkers();
+  if (matchEnded_) {
+    ApplySeatVisibility();
+    PlacePawns();
+    return;
+  }
+  ShowResumedMatch();
+}
+
+void OfflineGameController::ReplayThrow(const rules::PlayedThrow& played) {
+  if (played.timedOut) {
+    rules::ClearSixCounts(state_);
+    timedOut_ = true;
+  }
+  if (played.forced) forcedFaces_.push_back(played.face);
+  RollDice(played.seat - 1);
 }
 
 void OfflineGameController::ShowResumedMatch() {
@@ -122,8 +164,12 @@ void OfflineGameController::ShowPendingThrow() {
   if (ComputerSeat(seat)) PlayByPriority(seat);
 }
 
-// Each pawn out of its yard stands on its square, beside those that arrived there before it.
+// Each pawn out of its yard stands on its square, beside those that arrived there before it;
+// the others stand in their yards.
 void OfflineGameController::PlacePawns() {
+  for (int index = 0; index < rules::kPawns; ++index)
+    if (PawnController* pawn = PawnByIndex(index); pawn && state_.Pawn(index).ishome)
+      pawn->StandInYard();
   for (int square = 0; square < rules::kSquares; ++square) {
     const rules::SquareRecord onIt = state_.Square(square);
     for (int place = 0; place < onIt.pawnsOnIt; ++place)

@@ -64,6 +64,14 @@ void PawnController::StandAt(int place) {
   gameObject().rect().anchoredPosition = Destination;
 }
 
+void PawnController::StandInYard() {
+  StopAllCoroutines();
+  engine::Tweens().KillAll(gameObject());
+  Destination = initialposition;
+  gameObject().rect().anchoredPosition = Destination;
+  if (captureMarker) captureMarker->SetActive(false);
+}
+
 void PawnController::ShowMove(const rules::MoveResult& move) {
   offlinegamecontroller->ShowMarkers();
   engine::Tweens().KillAll(gameObject());

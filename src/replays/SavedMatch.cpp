@@ -4,13 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <iterator>
 #include <set>
 
 #include "match/rules/MatchReplay.h"
-#include "record/PrefKeys.h"
 
 namespace replays {
 
@@ -18,12 +16,6 @@ namespace {
 
 constexpr std::string_view kVersionLine = "pawnvale replay 1";
 constexpr std::string_view kTapeLine = "tape";
-// The opponent's badge and figures, the record values a replay shows instead of the record's.
-constexpr std::array<std::string_view, 7> kSavedKeys = {
-    record::kBadgeOther.name,           record::kOtherPlayerRank.name,
-    record::kOthertotalgamesrand.name,  record::kOthergameswonrand.name,
-    record::kOtherwinrationrand.name,   record::kOthertotalmoneyrand.name,
-    record::kOthercurrentmoneyrand.name};
 
 template <typename Number>
 std::optional<Number> ReadWhole(std::string_view word) {
@@ -102,8 +94,9 @@ class SavedMatchReader {
   bool ReadValue(std::string_view words, SavedMatch& match) {
     const size_t space = words.find(' ');
     const std::string_view key = words.substr(0, space);
+    const auto named = [key](const record::IntKey* saved) { return saved->name == key; };
     if (space == std::string_view::npos ||
-        std::find(kSavedKeys.begin(), kSavedKeys.end(), key) == kSavedKeys.end())
+        std::none_of(kOpponentKeys.begin(), kOpponentKeys.end(), named))
       return RefuseLine("\"value\" takes one of the opponent's keys and a number");
     int32_t number = 0;
     if (!ReadNumber(words.substr(space + 1), number)) return false;

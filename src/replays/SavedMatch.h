@@ -4,6 +4,7 @@
 // lines, then the tape's own text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,8 +13,16 @@
 #include <string_view>
 
 #include "match/rules/MatchTape.h"
+#include "record/PrefKeys.h"
 
 namespace replays {
+
+// The record's keys an online match reads about its opponent (badge and figures): saved with
+// the match and shown again by its replay.
+inline constexpr std::array<const record::IntKey*, 7> kOpponentKeys = {
+    &record::kBadgeOther,           &record::kOtherPlayerRank,    &record::kOthertotalgamesrand,
+    &record::kOthergameswonrand,    &record::kOtherwinrationrand, &record::kOthertotalmoneyrand,
+    &record::kOthercurrentmoneyrand};
 
 struct SavedMatch {
   int64_t finishedAt = 0;  // seconds since 1970, UTC
