@@ -27,23 +27,25 @@ void ShowMessage(engine::Label* message, std::string text) {
   message->text = std::move(text);
 }
 
+std::string Message(const ReplayFile::Loaded& loaded) {
+  if (loaded.damaged && loaded.keptAs.empty())
+    return "The saved replays could not be read, nor set aside.";
+  if (loaded.damaged)
+    return fmt::format(
+        "The saved replays could not be read. They are kept as {}; the next finished match "
+        "starts a new list.",
+        loaded.keptAs.filename().string());
+  if (loaded.entries.empty()) return "No replays yet. Your last 20 finished matches will be here.";
+  return "";
+}
+
 }  // namespace
 
 void ReplaysScreen::Refresh() {
   const ReplayFile::Loaded loaded = ReplayFile::Default().Load();
   entries_.clear();
   for (const std::string& text : loaded.entries) entries_.push_back({text, ReadSavedMatch(text)});
-  if (loaded.damaged) {
-    ShowMessage(
-        message,
-        fmt::format("The saved replays could not be read. They are kept as {}; the "
-                    "next finished match starts a new list.",
-                    loaded.keptAs.empty() ? "they were" : loaded.keptAs.filename().string()));
-  } else if (entries_.empty()) {
-    ShowMessage(message, "No replays yet. Your last 20 finished matches will be here.");
-  } else {
-    ShowMessage(message, "");
-  }
+  ShowMessage(message, Message(loaded));
   if (!rows_) rows_.emplace(list, kRowHeight);
   if (!rows_->Reset(entries_.size())) return;
   for (size_t index = 0; index < entries_.size(); ++index) AddRow(index, entries_[index]);

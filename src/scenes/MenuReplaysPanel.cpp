@@ -39,8 +39,7 @@ void AddReplaysPanel(engine::GameObject& canvas, engine::GameObject& home, Launc
                      engine::Vec2 buttonAt) {
   engine::GameObject& panel = AddCardPanel(canvas, "ReplaysPanel", "Replays", kCard);
   auto& screen = panel.AddComponent<replays::ReplaysScreen>();
-  AddInk(panel, "Subtitle", "Your last 20 finished matches. Tap one to watch it.", 36, {0, 680},
-         {880, 60});
+  AddInk(panel, "Subtitle", "Tap a finished match to watch it again.", 36, {0, 660}, {880, 60});
   screen.list = &AddList(panel);
   // Over the list's top, where an empty or unreadable list has nothing else to show.
   screen.message = &AddInk(panel, "Message", "", 40, {0, 500}, {820, 200});
