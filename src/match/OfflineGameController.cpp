@@ -142,6 +142,7 @@ void OfflineGameController::ReplayThrow(const rules::PlayedThrow& played) {
 void OfflineGameController::ShowResumedMatch() {
   ApplySeatVisibility();
   PlacePawns();
+  ShowLastFaces();
   ChangePawnSortOrder();
   if (state_.phase == rules::Phase::kAwaitMove) {
     ShowPendingThrow();
@@ -157,11 +158,21 @@ void OfflineGameController::ShowPendingThrow() {
   ShowTurn(seat);
   if (Dice[seat - 1]) Dice[seat - 1]->interactable = false;
   SetActive(TurnMarkers[seat - 1], false);
-  const int skin = SkinOfSeatToAct();
-  if (engine::Image* face = DiceFaceImage[seat - 1]; face && ValidSkin(skin))
-    face->SetSprite(DiceFaces[skin - 1][state_.steps - 1]);
   ShowMarkers();
   if (ComputerSeat(seat)) PlayByPriority(seat);
+}
+
+// Each seat's die shows the face it threw last, as when the match stopped. A kept match is never
+// online, so every seat throws the player's own skin.
+void OfflineGameController::ShowLastFaces() {
+  const int skin = SkinOfSeatToAct();
+  if (!ValidSkin(skin)) return;
+  std::array<bool, rules::kSeats> shown{};
+  for (auto played = history_.rbegin(); played != history_.rend(); ++played) {
+    if (std::exchange(shown[played->seat - 1], true)) continue;
+    if (engine::Image* face = DiceFaceImage[played->seat - 1])
+      face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
+  }
 }
 
 // Each pawn out of its yard stands on its square, beside those that arrived there before it;

@@ -103,6 +103,8 @@ class OfflineGameController : public engine::Component {
   int throws() const { return static_cast<int>(history_.size()); }
   // The die's seed, drawn from the engine's generator when the match starts.
   uint64_t seed() const { return seed_; }
+  // The die as it stands, drawn as often as the match has thrown without a forced face.
+  const rules::Pcg32& die() const { return die_; }
   // Scripts and tests only: the next throws show `faces` in order, then the die draws again.
   // Refused (false, nothing queued) when a face is outside 1..6.
   bool ForceNextThrows(const std::vector<int>& faces);
@@ -170,6 +172,7 @@ class OfflineGameController : public engine::Component {
   void Adopt(uint64_t seed, rules::ReplayedMatch position);
   void ShowResumedMatch();
   void ShowPendingThrow();
+  void ShowLastFaces();
   void PlacePawns();
 
   engine::RoutineId timer_ = 0;
