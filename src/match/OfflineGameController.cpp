@@ -162,16 +162,14 @@ void OfflineGameController::ShowPendingThrow() {
   if (ComputerSeat(seat)) PlayByPriority(seat);
 }
 
-// Each seat's die shows the face it threw last, as when the match stopped. A kept match is never
-// online, so every seat throws the player's own skin.
+// Each seat's die shows the face it threw last, in the seat's skin, as when the match stopped.
 void OfflineGameController::ShowLastFaces() {
-  const int skin = SkinOfSeatToAct();
-  if (!ValidSkin(skin)) return;
   std::array<bool, rules::kSeats> shown{};
   for (auto played = history_.rbegin(); played != history_.rend(); ++played) {
     if (std::exchange(shown[played->seat - 1], true)) continue;
-    if (engine::Image* face = DiceFaceImage[played->seat - 1])
-      face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
+    const int skin = SkinOf(played->seat);
+    engine::Image* face = DiceFaceImage[played->seat - 1];
+    if (face && ValidSkin(skin)) face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
   }
 }
 
@@ -317,10 +315,11 @@ engine::Routine OfflineGameController::OnlinePlayerDiceRoll(int val) {
   RollDice(val);
 }
 
-int OfflineGameController::SkinOfSeatToAct() const {
-  if (state_.PlayerTurnNum == 1 || !isOnlinneMode)
-    return record::Get(engine::Prefs(), record::kDiceNum);
-  return rand;
+int OfflineGameController::SkinOfSeatToAct() const { return SkinOf(state_.PlayerTurnNum); }
+
+// The simulated opponent throws its own random skin; everyone else the player's.
+int OfflineGameController::SkinOf(int seat) const {
+  return SimulatedSeat(seat) ? rand : record::Get(engine::Prefs(), record::kDiceNum);
 }
 
 void OfflineGameController::RollDice(int val) {

@@ -17,8 +17,8 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Signal.h"
-#include "match/rules/MatchState.h"
 #include "match/rules/MatchReplay.h"
+#include "match/rules/MatchState.h"
 #include "match/rules/MatchTape.h"
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
@@ -143,6 +143,7 @@ class OfflineGameController : public engine::Component {
   bool SimulatedSeat(int seat) const;
   // The dice skin thrown by the seat to act.
   int SkinOfSeatToAct() const;
+  int SkinOf(int seat) const;
   // Seat 3's name and picture: the simulated opponent's in an online match, the computer
   // character's in a computer match; empty in a local match.
   std::string OpponentName() const;

@@ -43,7 +43,6 @@ void ReplayPlayer::Refuse(std::string why) {
   ShowStatus();
 }
 
-// The game's time scale is the replay's speed; a pause panel that froze time keeps it frozen.
 void ReplayPlayer::Update() {
   // The first frame's updates come after every start, the match controller's too, so the
   // replay's first position is not undone by the controller's own start.
@@ -52,6 +51,7 @@ void ReplayPlayer::Update() {
     ShowThrows(0);
     TogglePlay();
   }
+  // The game's time scale is the replay's speed; a pause panel that froze time keeps it frozen.
   if (Clock().timeScale() != 0 && Clock().timeScale() != speed()) Clock().setTimeScale(speed());
 }
 
