@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "match/MatchFixture.h"
 #include "match/rules/MatchReplay.h"
+#include "matchscreen/GameGuiControllerOffline.h"
 #include "record/MatchSession.h"
 #include "replays/ReplayFile.h"
 #include "replays/ReplayPlayer.h"
@@ -131,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindOfMatch,
 
 TEST_F(ReplaySceneTest, SteppingBackThenForwardLandsOnTheSamePosition) {
   PlayLive("playercount=3");
+  const std::map<std::string, std::string> storeBefore = StoreRows(dataDir_.path());
   OpenReplay();
   PlayUntil(30);
   EXPECT_EQ(Text("ReplayPanel/PlayButton/Text"), "Pause");
@@ -141,6 +143,7 @@ TEST_F(ReplaySceneTest, SteppingBackThenForwardLandsOnTheSamePosition) {
   const int at = player_->shown();
   ASSERT_GE(at, 30);
   const rules::MatchState there = State();
+  EXPECT_EQ(StoreRows(dataDir_.path()), storeBefore) << "midway, the replay wrote to the record";
   const replays::SavedMatch saved = *replays::ReadSavedMatch(NewestSaved()).match;
   EXPECT_EQ(there, rules::ReplayTape(saved.tape, static_cast<size_t>(at)).state);
 
@@ -157,6 +160,41 @@ TEST_F(ReplaySceneTest, SteppingBackThenForwardLandsOnTheSamePosition) {
   EXPECT_EQ(player_->shown(), at);
   EXPECT_EQ(State(), there);
   EXPECT_FALSE(player_->playing());
+}
+
+TEST_F(ReplaySceneTest, AReplayEndPaysNothingAndShowsNoFinishPanelWhoeverWins) {
+  PlayLive("playercount=2,isbot=1,botSelectedNum=1");
+  OpenReplay();
+  const std::map<std::string, std::string> storeBefore = StoreRows(dataDir_.path());
+  auto* gui = game_->engine().scenes.FindObjectOfType<GameGuiControllerOffline>();
+  ASSERT_NE(gui, nullptr);
+  for (int seat : {1, 3}) gui->ShowMatchEnd(seat);
+  gui->LoadMainMenu();
+  Advance(0.5);
+  EXPECT_FALSE(IsActive("FinishPanelOffline"));
+  EXPECT_FALSE(record::Session().RewardGiven);
+  EXPECT_EQ(StoreRows(dataDir_.path()), storeBefore);
+}
+
+TEST_F(ReplaySceneTest, ASavedMatchTheRulesRefuseIsReportedAndNotPlayed) {
+  PlayLive("playercount=2");
+  std::string text = NewestSaved();
+  const size_t throws = text.find("throws\n") + 7;
+  text.replace(throws, 5, "3 6 0");  // seat 3 throws first
+  const replays::SavedMatch saved = *replays::ReadSavedMatch(NewestSaved()).match;
+  replays::ReplaysScreen::HandToSession(saved, text, record::Session());
+  game_->engine().scenes.LoadScene("GameOffline");
+  Advance(10);
+  player_ = game_->engine().scenes.FindObjectOfType<replays::ReplayPlayer>();
+  controller_ = game_->engine().scenes.FindObjectOfType<OfflineGameController>();
+  ASSERT_NE(player_, nullptr);
+  EXPECT_NE(player_->damage().find("seat 1 is to act"), std::string::npos) << player_->damage();
+  EXPECT_EQ(Text("ReplayPanel/StatusText"), "This replay is damaged and cannot be played");
+  EXPECT_EQ(Match().throws(), 0);
+  player_->StepForward();
+  player_->TogglePlay();
+  Advance(5);
+  EXPECT_EQ(Match().throws(), 0);
 }
 
 TEST_F(ReplaySceneTest, LeavingAReplayLeavesNoReplayInTheSession) {
