@@ -151,8 +151,8 @@ void OfflineGameController::ShowResumedMatch() {
   }
 }
 
-// The throw the match stopped on waits for its move: its face on the die, the offered pawns
-// marked, and the computer choosing at once, as after the throw's result display.
+// The throw the match stopped on waits for its move: the offered pawns marked, the die not to
+// be tapped again, and the computer choosing at once, as after the throw's result display.
 void OfflineGameController::ShowPendingThrow() {
   const int seat = state_.PlayerTurnNum;
   ShowTurn(seat);

@@ -2,7 +2,9 @@
 // start, throw, result display, offer, turn pass), the online turn timer, the computer's and the
 // simulated opponent's timed play, and auto-play. The rules' state is private: every throw and
 // every move goes through ThrowDie and MovePawn, so the match's history misses nothing. This
-// component times the rules, and shows them on the seats' dice, overlays, markers and rings.
+// component times the rules, and shows them on the seats' dice, overlays, markers and rings. A
+// local or computer match is kept in the store after every throw and move, and the menu can ask
+// for it to be resumed from there.
 #pragma once
 
 #include <array>

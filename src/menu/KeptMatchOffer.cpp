@@ -4,22 +4,29 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "menu/Launcher.h"
 #include "record/MatchSession.h"
 #include "record/SceneNames.h"
 
-void KeptMatchOffer::Start() {
-  kept_ = KeptMatch(engine::Prefs()).Load();
-  if (panel) panel->SetActive(kept_.has_value());
-  if (kept_ && summary) summary->text = Summary(*kept_);
-}
+namespace {
 
-std::string KeptMatchOffer::Summary(const ResumableMatch& kept) {
+// "Vs Computer: 42 throws played", the line that tells the player which match waits.
+std::string Summary(const ResumableMatch& kept) {
   const int throws = kept.replayed.throws();
   const std::string played = fmt::format("{} {} played", throws, throws == 1 ? "throw" : "throws");
   if (kept.tape.mode == rules::MatchMode::kComputer) return "Vs Computer: " + played;
   return fmt::format("Pass & Play, {} players: {}", kept.tape.players, played);
+}
+
+}  // namespace
+
+void KeptMatchOffer::Start() {
+  kept_ = KeptMatch(engine::Prefs()).Load();
+  if (panel) panel->SetActive(kept_.has_value());
+  if (kept_ && summary) summary->text = Summary(*kept_);
 }
 
 // The session is the kept match's, and the match screen takes it up from the store; the fee

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -21,8 +20,6 @@ class KeptMatchOffer : public engine::Component {
 
   void ResumeMatch();
   void DiscardMatch();
-  // "Vs Computer: 42 throws played", the line that tells the player which match waits.
-  static std::string Summary(const ResumableMatch& kept);
 
  protected:
   void Start() override;

@@ -5,43 +5,14 @@
 #include <functional>
 
 #include "match/rules/MatchReplay.h"
-#include "match/rules/MovePriority.h"
-#include "match/rules/Offer.h"
-#include "match/rules/TurnCycle.h"
+#include "match/rules/PlayedMatch.h"
 #include "support/NamedCase.h"
 
 namespace rules {
 namespace {
 
-// A match played the way the match screen plays it, with what it stood at after every throw.
-struct PlayedMatch {
-  MatchTape tape;
-  std::vector<MatchState> states;  // after throw n, the turn passed where the rules said so
-  std::vector<Pcg32> dice;
-};
-
-PlayedMatch PlayByPriority(int players, uint64_t seed) {
-  PlayedMatch match;
-  match.tape = {.players = players, .mode = MatchMode::kComputer, .seed = seed};
-  Pcg32 die;
-  die.Seed(seed);
-  MatchState state = *MatchState::New(players);
-  while (state.winner == 0) {
-    PlayedThrow played{.seat = state.PlayerTurnNum, .face = die.Range(1, 6)};
-    Throw(state, played.seat, played.face);
-    const OfferResult offer = HightlightPawn(state);
-    if (offer.move.moved) played.pawn = offer.move.pawn;
-    if (state.phase == Phase::kAwaitMove) {
-      played.pawn = ChoosePawnByPriority(state, SeatTurn::Of(state, played.seat));
-      MakePawnMove(state, PawnIndexNum(played.seat, played.pawn));
-    }
-    if (state.phase == Phase::kTurnPassPending) PassTurn(state);
-    match.tape.throws.push_back(played);
-    match.states.push_back(state);
-    match.dice.push_back(die);
-  }
-  return match;
-}
+using testing::PlayByPriority;
+using testing::PlayedMatch;
 
 TEST(MatchReplay, EveryPrefixOfAPlayedMatchIsTheMatchAsItStoodThere) {
   for (int players = 2; players <= kSeats; ++players) {

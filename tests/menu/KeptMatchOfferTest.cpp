@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/Application.h"
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/PawnController.h"
@@ -326,6 +327,19 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTest,
                          ::testing::Values(LeavingCase{{"Restart"}, "RestartButton"},
                                            LeavingCase{{"Menu"}, "MenuButton"}),
                          testsupport::CaseName{});
+
+TEST_F(KeptMatchTest, ClosingTheWindowKeepsTheMatch) {
+  StartLocalMatch();
+  Throw(6);
+  const std::string kept = Prefs().GetString(record::kKeptMatch.name);
+  engine::App().Quit();
+  Frame();
+  driver_.reset();
+  game_.reset();
+  auto store = engine::PreferenceStore::Open(dataDir_.path()).store;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString(record::kKeptMatch.name), kept);
+}
 
 TEST_F(KeptMatchTest, AnOnlineMatchIsNeverKeptNorOverwritesAKeptOne) {
   StartLocalMatch();
