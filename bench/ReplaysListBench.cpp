@@ -2,12 +2,12 @@
 // saved match through the rules, building the rows, and drawing the frame that shows them.
 #include <benchmark/benchmark.h>
 
-#include "../tests/replays/PlayedMatches.h"
 #include "HeadlessGame.h"
 #include "app/Driver.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "match/rules/MatchReplay.h"
+#include "replays/PlayedMatches.h"
 #include "replays/ReplayFile.h"
 #include "replays/ReplaysScreen.h"
 #include "replays/SavedMatch.h"
