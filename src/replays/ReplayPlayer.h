@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Label.h"
 #include "replays/MatchNames.h"

@@ -33,7 +33,7 @@ constexpr double kMoveShown = 1.2;  // the walk, the slide and the turn pass
 // later: a pending turn pass made, a throw not yet offered offered.
 struct LiveMatch {
   rules::MatchState state;
-  rules::Pcg32 die;
+  rules::MatchDie die;
   std::vector<rules::PlayedThrow> history;
   uint64_t seed = 0;
 };

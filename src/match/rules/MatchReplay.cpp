@@ -51,7 +51,7 @@ class TapeReplay {
   void PlayThrow(size_t index) {
     PlayedThrow played = tape_.throws[index];
     MatchState state = match_.state;
-    Pcg32 die = match_.die;
+    MatchDie die = match_.die;
     const std::string what =
         fmt::format("throw {} (seat {}, {})", index + 1, played.seat, played.face);
     if (state.winner != 0) {
@@ -63,7 +63,7 @@ class TapeReplay {
       return;
     }
     if (!played.forced) {
-      if (const int drawn = die.Range(1, 6); drawn != played.face) {
+      if (const int drawn = die.Throw(); drawn != played.face) {
         Refuse(fmt::format("{}: the die gives {} here", what, drawn));
         return;
       }

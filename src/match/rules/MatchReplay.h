@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "match/rules/MatchDie.h"
 #include "match/rules/MatchState.h"
 #include "match/rules/MatchTape.h"
-#include "match/rules/Pcg32.h"
 #include "match/rules/PlayedThrow.h"
 
 namespace rules {
@@ -20,7 +20,7 @@ struct ReplayedMatch {
   // phase is kAwaitThrow, kAwaitMove (the offer is made and waits for the choice) or kOver.
   MatchState state;
   // Seeded with the tape's seed and advanced once per drawn throw, as the live die was.
-  Pcg32 die;
+  MatchDie die;
   // The throws replayed; a last throw whose automatic move the tape missed (the match stopped
   // between the throw and its offer) has the moved pawn filled in.
   std::vector<PlayedThrow> history;

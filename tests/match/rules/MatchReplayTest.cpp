@@ -42,7 +42,7 @@ TEST(MatchReplay, ForcedFacesDrawNothingFromTheDie) {
                                      {.seat = 1, .face = 6, .pawn = 1, .forced = true}}};
   const ReplayedMatch replayed = ReplayTape(tape);
   ASSERT_TRUE(replayed.ok()) << replayed.error;
-  Pcg32 fresh;
+  MatchDie fresh;
   fresh.Seed(5);
   EXPECT_EQ(replayed.die, fresh);
   EXPECT_TRUE(replayed.state.Pawn(1, 0).canmove);

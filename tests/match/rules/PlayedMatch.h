@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "match/rules/MatchDie.h"
 #include "match/rules/MatchTape.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/Offer.h"
-#include "match/rules/Pcg32.h"
 #include "match/rules/TurnCycle.h"
 
 namespace rules::testing {
@@ -15,17 +15,17 @@ namespace rules::testing {
 struct PlayedMatch {
   MatchTape tape;
   std::vector<MatchState> states;  // after throw n, the turn passed where the rules said so
-  std::vector<Pcg32> dice;
+  std::vector<MatchDie> dice;
 };
 
 inline PlayedMatch PlayByPriority(int players, uint64_t seed) {
   PlayedMatch match;
   match.tape = {.players = players, .mode = MatchMode::kComputer, .seed = seed};
-  Pcg32 die;
+  MatchDie die;
   die.Seed(seed);
   MatchState state = *MatchState::New(players);
   while (state.winner == 0) {
-    PlayedThrow played{.seat = state.PlayerTurnNum, .face = die.Range(1, 6)};
+    PlayedThrow played{.seat = state.PlayerTurnNum, .face = die.Throw()};
     Throw(state, played.seat, played.face);
     const OfferResult offer = HightlightPawn(state);
     if (offer.move.moved) played.pawn = offer.move.pawn;
