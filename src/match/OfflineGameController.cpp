@@ -16,6 +16,7 @@
 #include "match/PawnController.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/TurnCycle.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
@@ -88,12 +89,54 @@ bool OfflineGameController::ResumeKeptMatch() {
                  kept->tape.players, TotalPlayers);
     return false;
   }
-  seed_ = kept->tape.seed;
-  die_ = kept->replayed.die;
-  state_ = kept->replayed.state;
-  history_ = std::move(kept->replayed.history);
+  Adopt(kept->tape.seed, std::move(kept->replayed));
   spdlog::info("match resumes after {} throws with die seed {}", throws(), seed_);
   return true;
+}
+
+void OfflineGameController::Adopt(uint64_t seed, rules::ReplayedMatch position) {
+  seed_ = seed;
+  die_ = position.die;
+  state_ = position.state;
+  history_ = std::move(position.history);
+}
+
+void OfflineGameController::ShowPosition(uint64_t seed, rules::ReplayedMatch position) {
+  StopAllCoroutines();
+  DisableAllTimers();
+  forcedFaces_.clear();
+  timedOut_ = false;
+  Adopt(seed, std::move(position));
+  matchEnded_ = state_.winner != 0;
+  for (int seat = 1; seat <= rules::kSeats; ++seat) {
+    if (Dice[seat - 1]) Dice[seat - 1]->interactable = false;
+    SetActive(NotInteractable[seat - 1], true);
+    SetActive(TurnMarkers[seat - 1], false);
+    SetActive(DiceRollAnimations[seat - 1], false);
+    if (DiceFaceImage[seat - 1]) DiceFaceImage[seat - 1]->gameObject().SetActive(true);
+  }
+  for (int index = 0; index < rules::kPawns; ++index) {
+    if (PawnController* pawn = PawnByIndex(index)) {
+      pawn->StopAllCoroutines();  // a capture's walk home, the step sounds
+      SetActive(pawn->captureMarker, false);
+    }
+  }
+  ShowMarkers();
+  if (matchEnded_) {
+    ApplySeatVisibility();
+    PlacePawns();
+    return;
+  }
+  ShowResumedMatch();
+}
+
+void OfflineGameController::ReplayThrow(const rules::PlayedThrow& played) {
+  if (played.timedOut) {
+    rules::ClearSixCounts(state_);
+    timedOut_ = true;
+  }
+  if (played.forced) forcedFaces_.push_back(played.face);
+  RollDice(played.seat - 1);
 }
 
 void OfflineGameController::ShowResumedMatch() {
@@ -119,21 +162,23 @@ void OfflineGameController::ShowPendingThrow() {
   if (ComputerSeat(seat)) PlayByPriority(seat);
 }
 
-// Each seat's die shows the face it threw last, as when the match stopped. A kept match is never
-// online, so every seat throws the player's own skin.
+// Each seat's die shows the face it threw last, in the seat's skin, as when the match stopped.
 void OfflineGameController::ShowLastFaces() {
-  const int skin = SkinOfSeatToAct();
-  if (!ValidSkin(skin)) return;
   std::array<bool, rules::kSeats> shown{};
   for (auto played = history_.rbegin(); played != history_.rend(); ++played) {
     if (std::exchange(shown[played->seat - 1], true)) continue;
-    if (engine::Image* face = DiceFaceImage[played->seat - 1])
-      face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
+    const int skin = SkinOf(played->seat);
+    engine::Image* face = DiceFaceImage[played->seat - 1];
+    if (face && ValidSkin(skin)) face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
   }
 }
 
-// Each pawn out of its yard stands on its square, beside those that arrived there before it.
+// Each pawn out of its yard stands on its square, beside those that arrived there before it;
+// the others stand in their yards.
 void OfflineGameController::PlacePawns() {
+  for (int index = 0; index < rules::kPawns; ++index)
+    if (PawnController* pawn = PawnByIndex(index); pawn && state_.Pawn(index).ishome)
+      pawn->StandInYard();
   for (int square = 0; square < rules::kSquares; ++square) {
     const rules::SquareRecord onIt = state_.Square(square);
     for (int place = 0; place < onIt.pawnsOnIt; ++place)
@@ -156,7 +201,8 @@ rules::MatchTape OfflineGameController::Tape() const {
 }
 
 bool OfflineGameController::KeptAfterMoves() const {
-  return !isOnlinneMode && !abandoned_ && state_.winner == 0 && !MatchFinished();
+  return !isOnlinneMode && !abandoned_ && state_.winner == 0 && !MatchFinished() &&
+         !record::Replaying();
 }
 
 void OfflineGameController::Abandon() {
@@ -230,7 +276,9 @@ void OfflineGameController::ShowTurn(int seat) {
     SetActive(NotInteractable[previous - 1], true);
     SetActive(TurnMarkers[previous - 1], false);
   }
-  if (Dice[seat - 1]) Dice[seat - 1]->interactable = !ComputerSeat(seat) && !SimulatedSeat(seat);
+  if (Dice[seat - 1])
+    Dice[seat - 1]->interactable =
+        !ComputerSeat(seat) && !SimulatedSeat(seat) && !record::Replaying();
   SetActive(NotInteractable[seat - 1], false);
   SetActive(TurnMarkers[seat - 1], true);
   if (audiomanager) audiomanager->TurnChange();
@@ -239,6 +287,7 @@ void OfflineGameController::ShowTurn(int seat) {
 }
 
 void OfflineGameController::StartSeatPlay(int seat) {
+  if (record::Replaying()) return;  // the replay throws and moves; nobody plays by time
   if (ComputerSeat(seat)) {
     botThrow_ = StartCoroutine(BotDiceRoll(seat - 1));
   } else if (SimulatedSeat(seat)) {
@@ -266,10 +315,11 @@ engine::Routine OfflineGameController::OnlinePlayerDiceRoll(int val) {
   RollDice(val);
 }
 
-int OfflineGameController::SkinOfSeatToAct() const {
-  if (state_.PlayerTurnNum == 1 || !isOnlinneMode)
-    return record::Get(engine::Prefs(), record::kDiceNum);
-  return rand;
+int OfflineGameController::SkinOfSeatToAct() const { return SkinOf(state_.PlayerTurnNum); }
+
+// The simulated opponent throws its own random skin; everyone else the player's.
+int OfflineGameController::SkinOf(int seat) const {
+  return SimulatedSeat(seat) ? rand : record::Get(engine::Prefs(), record::kDiceNum);
 }
 
 void OfflineGameController::RollDice(int val) {
@@ -281,7 +331,7 @@ void OfflineGameController::RollDice(int val) {
   timer_ = 0;
 
   if (Dice[val]) Dice[val]->interactable = false;
-  record::Set(engine::Prefs(), record::kPlayerdicenum, val);
+  record::MatchWrite(engine::Prefs(), record::kPlayerdicenum, val);
   if (DiceFaceImage[val]) DiceFaceImage[val]->gameObject().SetActive(false);
   SetActive(TurnMarkers[val], false);
   const int skin = SkinOfSeatToAct();
@@ -302,7 +352,8 @@ bool OfflineGameController::ThrowDie(int seat) {
   const int face = NextFace();
   const bool thrown = rules::Throw(state_, seat, face);
   if (!thrown) return false;
-  history_.push_back({.seat = seat, .face = face, .forced = forced});
+  history_.push_back(
+      {.seat = seat, .face = face, .forced = forced, .timedOut = std::exchange(timedOut_, false)});
   KeepProgress();
   return true;
 }
@@ -364,7 +415,7 @@ void OfflineGameController::HightlightPawn() {
   if (offer.outcome == rules::OfferOutcome::kPassTurn ||
       offer.outcome == rules::OfferOutcome::kForfeit)
     StartCoroutine(changeTurnDelay());
-  if (!offer.handOver) return;
+  if (!offer.handOver || record::Replaying()) return;
   if (ComputerSeat(seat)) PlayByPriority(seat);
   if (SimulatedSeat(seat)) StartCoroutine(computerDesicions());
   autoPlayStep_ = StartCoroutine(AutoPlayStepAfter(kAutoPlayDelay));
@@ -406,7 +457,9 @@ void OfflineGameController::ChangePawnSortOrder() {
 
 void OfflineGameController::EnableDieAfterMove() {
   const int seat = state_.PlayerTurnNum;
-  if (MatchFinished() || !rules::CanThrow(state_, seat) || SimulatedSeat(seat)) return;
+  if (MatchFinished() || !rules::CanThrow(state_, seat) || SimulatedSeat(seat) ||
+      record::Replaying())
+    return;
   if (ComputerSeat(seat)) {
     // A capture or an arrival in a local match starts no new turn; the computer still throws.
     if (!IsRunning(botThrow_)) botThrow_ = StartCoroutine(BotDiceRoll(seat - 1));
@@ -418,7 +471,8 @@ void OfflineGameController::EnableDieAfterMove() {
 // The turn cycle stops with the match: no timer, throw, decision or auto-play goes on behind
 // the finish, and no die or pawn answers a tap.
 void OfflineGameController::EndMatch(int seat) {
-  if (isbot && isOnlinneMode) {
+  // A replay's end leaves the session as it was: stepping back plays on.
+  if (isbot && isOnlinneMode && !record::Replaying()) {
     record::Session().GameFinished = true;
   }
   matchEnded_ = true;
@@ -455,6 +509,7 @@ engine::Routine OfflineGameController::RunTurnTimer() {
     ring->fillAmount = static_cast<float>(std::max(0.0, 1 - elapsed / kTurnTimerSeconds));
   }
   rules::ClearSixCounts(state_);
+  timedOut_ = true;
   if (turn == 0) autoPlaySwitch_ = StartCoroutine(AutoPlayAfter(kAutoPlayDelay));
 }
 
@@ -522,7 +577,7 @@ void OfflineGameController::ApplyDiceSkins() {
 }
 
 void OfflineGameController::DressOpponent() {
-  const bool chat = isbot && isOnlinneMode;
+  const bool chat = isbot && isOnlinneMode && !record::Replaying();
   SetActive(Textchatbtn, chat);
   SetActive(emogjchatbtn, chat);
   if (!isbot) {
@@ -538,7 +593,7 @@ void OfflineGameController::DressOpponent() {
 
 size_t OfflineGameController::OpponentEntry() const {
   if (isOnlinneMode)
-    return ListIndex(record::Get(engine::Prefs(), record::kOnlinePlayerNum),
+    return ListIndex(record::MatchRead(engine::Prefs(), record::kOnlinePlayerNum),
                      OtherPlayerName.size());
   return ListIndex(record::Session().botSelectedNum - 1, botnames.size());
 }

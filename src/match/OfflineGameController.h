@@ -20,6 +20,7 @@
 #include "engine/Label.h"
 #include "engine/Signal.h"
 #include "match/rules/MatchDie.h"
+#include "match/rules/MatchReplay.h"
 #include "match/rules/MatchState.h"
 #include "match/rules/MatchTape.h"
 #include "match/rules/Offer.h"
@@ -121,6 +122,12 @@ class OfflineGameController : public engine::Component {
   // The player restarts or leaves: the kept match is forgotten, and nothing more is kept of this
   // one while the scene changes.
   void Abandon();
+  // A replay shows the match as it stood after some of its throws, at once: the die, the state
+  // and the history are those, the pawns stand where the state has them, nothing animates on.
+  void ShowPosition(uint64_t seed, rules::ReplayedMatch position);
+  // A replay plays the next throw of its tape as the live match played it: the face set where it
+  // was set, the six counts cleared where the turn timer ran out.
+  void ReplayThrow(const rules::PlayedThrow& played);
   // Tests set up a position to play on from there.
   void SetPosition(const rules::MatchState& position) { state_ = position; }
 
@@ -140,6 +147,7 @@ class OfflineGameController : public engine::Component {
   bool SimulatedSeat(int seat) const;
   // The dice skin thrown by the seat to act.
   int SkinOfSeatToAct() const;
+  int SkinOf(int seat) const;
   // Seat 3's name and picture: the simulated opponent's in an online match, the computer
   // character's in a computer match; empty in a local match.
   std::string OpponentName() const;
@@ -166,6 +174,7 @@ class OfflineGameController : public engine::Component {
   void RecordMove(const rules::MoveResult& move);
   void KeepProgress();
   bool ResumeKeptMatch();
+  void Adopt(uint64_t seed, rules::ReplayedMatch position);
   void ShowResumedMatch();
   void ShowPendingThrow();
   void ShowLastFaces();
@@ -183,5 +192,6 @@ class OfflineGameController : public engine::Component {
   uint64_t seed_ = 0;
   rules::MatchDie die_;
   std::deque<int> forcedFaces_;
+  bool timedOut_ = false;  // the turn timer cleared the six counts since the last throw
   std::vector<rules::PlayedThrow> history_;
 };

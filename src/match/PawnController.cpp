@@ -10,6 +10,7 @@
 #include "match/OfflineGameController.h"
 #include "match/PathObject.h"
 #include "match/SeatColours.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/PlayerPicture.h"
 
@@ -36,8 +37,10 @@ void PawnController::Start() {
   Destination = initialposition;
   record::MatchSession& session = record::Session();
   session.RewardGiven = false;
-  // The simulated opponent's pawns are not the local player's to tap.
-  if (session.isbot && session.isOnlinneMode && Pawncolor == SeatColour(3)) {
+  // The simulated opponent's pawns are not the local player's to tap, and a replay's are
+  // nobody's.
+  const bool opponents = session.isbot && session.isOnlinneMode && Pawncolor == SeatColour(3);
+  if (opponents || record::Replaying()) {
     if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = false;
   }
 }
@@ -59,6 +62,14 @@ void PawnController::StandAt(int place) {
   engine::Tweens().KillAll(gameObject());
   Destination = StackedPosition(*Path[TotalStepsCount()], place);
   gameObject().rect().anchoredPosition = Destination;
+}
+
+void PawnController::StandInYard() {
+  StopAllCoroutines();
+  engine::Tweens().KillAll(gameObject());
+  Destination = initialposition;
+  gameObject().rect().anchoredPosition = Destination;
+  if (captureMarker) captureMarker->SetActive(false);
 }
 
 void PawnController::ShowMove(const rules::MoveResult& move) {

@@ -43,6 +43,8 @@ class PawnController : public engine::Component {
   // Puts the pawn on its square at once, `place` pawns having arrived there before it: a resumed
   // match shows its pawns where they stood.
   void StandAt(int place);
+  // Back in its yard at once, with nothing of a walk or a capture left running.
+  void StandInYard();
   // Shows a move the rules have made for this pawn.
   void ShowMove(const rules::MoveResult& move);
   // Plays the step sound `steps` times across the walk; values outside 1..6 play nothing.

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Utf8.h"
 #include "platform/Toast.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/PrefKeys.h"
 
@@ -31,7 +32,8 @@ bool IsBlank(std::string_view text) {
 
 void ChatController::Start() {
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
-  if (record::Session().isOnlinneMode) StartCoroutine(SendAfterTimeMessages());
+  if (record::Session().isOnlinneMode && !record::Replaying())
+    StartCoroutine(SendAfterTimeMessages());
   // Return sends only from the field itself; elsewhere it presses what the keyboard focused.
   if (inputText)
     inputText->onSubmit.AddListener([this](const std::string&) { chatkeyboardbtnsendclicked(); });

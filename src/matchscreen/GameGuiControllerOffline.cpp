@@ -21,6 +21,7 @@
 #include "platform/Share.h"
 #include "platform/Toast.h"
 #include "record/Counters.h"
+#include "record/MatchRecord.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
 #include "record/PrefKeys.h"
@@ -108,6 +109,8 @@ void GameGuiControllerOffline::OnDisable() {
 
 void GameGuiControllerOffline::ShowPrizeBanner() {
   SetActive(BetPanel, Online());
+  // A replay restarts no match: restarting would charge a computer match's fee.
+  if (record::Replaying()) SetActive(RestartButton, false);
   if (!Online()) return;
   SetActive(RestartButton, false);
   SetText(BetText, record::BannerPrizeText(record::Session().betamount));
@@ -174,13 +177,15 @@ void GameGuiControllerOffline::LoadBadgesForAvatars() {
              record::Numbered("shop/Badges/", record::Get(engine::Prefs(), record::kBadgeNum)));
   SetActive(OtherBadge ? &OtherBadge->gameObject() : nullptr, Online());
   if (Online())
-    SetPicture(OtherBadge,
-               record::Numbered("shop/Badges/", record::Get(engine::Prefs(), record::kBadgeOther)));
+    SetPicture(
+        OtherBadge,
+        record::Numbered("shop/Badges/", record::MatchRead(engine::Prefs(), record::kBadgeOther)));
 }
 
 void GameGuiControllerOffline::giveRankstoProfile() {
   SetText(MyRankText, fmt::format("{}", record::Get(engine::Prefs(), record::kRank)));
-  SetText(OtherRankText, fmt::format("{}", record::Get(engine::Prefs(), record::kOtherPlayerRank)));
+  SetText(OtherRankText,
+          fmt::format("{}", record::MatchRead(engine::Prefs(), record::kOtherPlayerRank)));
 }
 
 engine::Routine GameGuiControllerOffline::RanksAfter(double seconds) {
@@ -189,6 +194,8 @@ engine::Routine GameGuiControllerOffline::RanksAfter(double seconds) {
 }
 
 void GameGuiControllerOffline::ShowMatchEnd(int moverSeat) {
+  // A replay pays nothing and keeps its controls in sight: the replay tells the result itself.
+  if (record::Replaying()) return;
   SetActive(WinnerBetCoinsonline ? &WinnerBetCoinsonline->gameObject() : nullptr, true);
   if (Online()) {
     ShowOnlineEnd(moverSeat);
@@ -310,6 +317,7 @@ void GameGuiControllerOffline::WatchFocus() {
 }
 
 void GameGuiControllerOffline::AbandonMatch() {
+  if (record::Replaying()) return;  // the kept match is the player's, not the replay's
   if (offlineGameController) {
     offlineGameController->Abandon();
   } else {
@@ -329,7 +337,7 @@ void GameGuiControllerOffline::Resume() {
 }
 
 void GameGuiControllerOffline::Restart() {
-  if (restarting_) return;
+  if (restarting_ || record::Replaying()) return;
   // A computer match costs its entry fee each time, as from the menu, so a prize is never won
   // twice for one fee; a local match restarts freely.
   if (AgainstComputer() && !Online() && !economy::StakeComputerMatch(engine::Prefs())) {
@@ -354,7 +362,8 @@ engine::Routine GameGuiControllerOffline::RestartOnRealTime() {
 }
 
 void GameGuiControllerOffline::LoadMainMenu() {
-  if (Online()) {
+  // Leaving a replay loses nothing, so it asks nothing.
+  if (Online() && !record::Replaying()) {
     // Once the match is decided nothing is lost by leaving, and the panel says so.
     const bool decided = offlineGameController && offlineGameController->MatchFinished();
     SetText(OnlineQuitText, decided ? "The match is over. Your result is kept."

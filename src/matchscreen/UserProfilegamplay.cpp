@@ -12,6 +12,7 @@
 #include "match/OfflineGameController.h"
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "platform/Toast.h"
+#include "record/MatchRecord.h"
 #include "record/MatchSession.h"
 #include "record/NumberFormat.h"
 #include "record/PlayerPicture.h"
@@ -109,10 +110,11 @@ void UserProfilegamplay::SetPicture(engine::Image* image, const std::string& pat
 }
 
 void UserProfilegamplay::ShowOpponentIdentity() {
-  const int number = record::Get(engine::Prefs(), record::kOnlinePlayerNum);
+  const int number = record::MatchRead(engine::Prefs(), record::kOnlinePlayerNum);
   SetPicture(profilePic, record::Numbered("Profile_images/", number));
-  SetPicture(profileBadge,
-             record::Numbered("shop/Badges/", record::Get(engine::Prefs(), record::kBadgeOther)));
+  SetPicture(
+      profileBadge,
+      record::Numbered("shop/Badges/", record::MatchRead(engine::Prefs(), record::kBadgeOther)));
   const std::vector<std::string>* names =
       offlineGameController ? &offlineGameController->OtherPlayerName : nullptr;
   const bool named = names && number >= 0 && static_cast<size_t>(number) < names->size();
@@ -131,23 +133,23 @@ void UserProfilegamplay::ShowOpponentFigures(const OpponentFigures& figures,
 
 void UserProfilegamplay::StoreOpponent(const OpponentFigures& figures) {
   engine::PreferenceStore& store = engine::Prefs();
-  record::Set(store, record::kOthertotalmoneyrand, static_cast<int32_t>(figures.total));
-  record::Set(store, record::kOthercurrentmoneyrand, static_cast<int32_t>(figures.current));
-  record::Set(store, record::kOthertotalgamesrand, figures.games);
-  record::Set(store, record::kOthergameswonrand, figures.won);
-  record::Set(store, record::kOtherwinrationrand, figures.winRatio);
-  record::Set(store, record::kOtherPlayerRank, figures.rank);
+  record::MatchWrite(store, record::kOthertotalmoneyrand, static_cast<int32_t>(figures.total));
+  record::MatchWrite(store, record::kOthercurrentmoneyrand, static_cast<int32_t>(figures.current));
+  record::MatchWrite(store, record::kOthertotalgamesrand, figures.games);
+  record::MatchWrite(store, record::kOthergameswonrand, figures.won);
+  record::MatchWrite(store, record::kOtherwinrationrand, figures.winRatio);
+  record::MatchWrite(store, record::kOtherPlayerRank, figures.rank);
 }
 
 UserProfilegamplay::OpponentFigures UserProfilegamplay::StoredOpponent() {
   const engine::PreferenceStore& store = engine::Prefs();
   OpponentFigures figures;
-  figures.total = record::Get(store, record::kOthertotalmoneyrand);
-  figures.current = record::Get(store, record::kOthercurrentmoneyrand);
-  figures.games = record::Get(store, record::kOthertotalgamesrand);
-  figures.won = record::Get(store, record::kOthergameswonrand);
-  figures.winRatio = record::Get(store, record::kOtherwinrationrand);
-  figures.rank = record::Get(store, record::kOtherPlayerRank);
+  figures.total = record::MatchRead(store, record::kOthertotalmoneyrand);
+  figures.current = record::MatchRead(store, record::kOthercurrentmoneyrand);
+  figures.games = record::MatchRead(store, record::kOthertotalgamesrand);
+  figures.won = record::MatchRead(store, record::kOthergameswonrand);
+  figures.winRatio = record::MatchRead(store, record::kOtherwinrationrand);
+  figures.rank = record::MatchRead(store, record::kOtherPlayerRank);
   return figures;
 }
 
@@ -160,7 +162,9 @@ void UserProfilegamplay::updateotherProfile() {
     ShowCard();
     return;
   }
-  const OpponentFigures figures = DrawOpponent(engine::Engine::Get().random);
+  // A replay shows the figures the live match drew.
+  const OpponentFigures figures =
+      record::Replaying() ? StoredOpponent() : DrawOpponent(engine::Engine::Get().random);
   ShowOpponentFigures(figures, Plain);
   StoreOpponent(figures);
   if (isotheruser) ShowCard();

@@ -4,10 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace record {
+
+// A saved match shown again on the match screen instead of a live match.
+struct Replay {
+  std::string savedMatch;  // the saved match's text, which the replay plays throw by throw
+  // The player record's values as the live match read them (the opponent's number, badge and
+  // figures), by key: the replay shows these instead of the record's.
+  std::map<std::string, int32_t, std::less<>> values;
+};
 
 struct MatchSession {
   int32_t playercount = 0;
@@ -20,6 +31,8 @@ struct MatchSession {
   // The menu asks the match to go on from the kept match instead of starting afresh.
   bool resumeKept = false;
   std::vector<std::string> MusicsLinks;
+  // Set while the match scene shows a replay; a live match has none.
+  std::optional<Replay> replay;
 };
 
 // The running game's session. Before its owner is up, or after it is gone, a blank session that

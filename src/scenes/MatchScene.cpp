@@ -18,6 +18,7 @@
 #include "scenes/MatchLayout.h"
 #include "scenes/MatchPanels.h"
 #include "scenes/MatchPlayerCards.h"
+#include "scenes/MatchReplayPanel.h"
 #include "scenes/MatchSeats.h"
 #include "scenes/OpponentNames.h"
 #include "scenes/SceneKit.h"
@@ -33,7 +34,7 @@ constexpr engine::Color kPanelText = engine::Color::Rgb(0xffffff);
 
 // The computer opponent's picture and name for the easy, hard and pro levels.
 const std::vector<std::string> kBotPictures = {"match/bot/1", "match/bot/2", "match/bot/3"};
-const std::vector<std::string> kBotNames = {"Robo Rookie", "Captain Cog", "Grand Gizmo"};
+const std::vector<std::string> kBotNames(kComputerNames.begin(), kComputerNames.end());
 
 AudioManager& AddSounds(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateRoot("AudioManager");
@@ -105,6 +106,7 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddAutoPlayPanel(canvas, controller);
   AddChatPanels(canvas, controller);
   AddPlayerCards(canvas, controller);
+  AddReplayParts(scene, canvas, controller);
   AddMatchPanels(canvas, gui);
   AddThrowHistory(canvas, controller, gui);
   ShowAppliedTheme(*gui.splashimage);

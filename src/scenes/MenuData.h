@@ -57,12 +57,13 @@ inline constexpr std::array<SeatChoice, 3> kSeatChoices = {{
     {4, "FourPlayersButton", "4 Players", -200},
 }};
 
-// Small buttons along the bottom of the home panel, four to a row, in this order.
-inline constexpr std::array<std::string_view, 13> kSmallButtons = {
+// Small buttons along the bottom of the home panel, four to a row, in this order; a shorter last
+// row is centred.
+inline constexpr std::array<std::string_view, 14> kSmallButtons = {
     "ShopButton",      "SpinButton",   "FortuneButton",      "DailyButton",
     "ProfileButton",   "MusicButton",  "SettingsButton",     "TournamentButton",
     "FreeCoinsButton", "LogoutButton", "AchievementsButton", "LeaderboardButton",
-    "MoreButton"};
+    "ReplaysButton",   "MoreButton"};
 inline constexpr engine::Vec2 kSmallButtonSize{235, 110};
 inline constexpr float kSmallButtonGap = 250;
 inline constexpr float kFirstRowY = -515;

@@ -22,6 +22,7 @@
 #include "scenes/MenuMusicPanels.h"
 #include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
+#include "scenes/MenuReplaysPanel.h"
 #include "scenes/MenuResumePanel.h"
 #include "scenes/MenuSettingsPanels.h"
 #include "scenes/MenuShopPanels.h"
@@ -92,10 +93,11 @@ void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
 engine::Vec2 SmallButtonAt(std::string_view button) {
   const auto found = std::find(kSmallButtons.begin(), kSmallButtons.end(), button);
   const int index = static_cast<int>(found - kSmallButtons.begin());
-  const int column = index % 4;
+  const int count = static_cast<int>(kSmallButtons.size());
   const int row = index / 4;
-  return {(static_cast<float>(column) - 1.5f) * kSmallButtonGap,
-          kFirstRowY - static_cast<float>(row) * kRowGap};
+  const int inRow = std::min(4, count - row * 4);
+  const float column = static_cast<float>(index % 4) + static_cast<float>(4 - inRow) / 2;
+  return {(column - 1.5f) * kSmallButtonGap, kFirstRowY - static_cast<float>(row) * kRowGap};
 }
 
 void AddLogoutPanel(engine::GameObject& canvas, engine::GameObject& home, Launcher& hub) {
@@ -229,6 +231,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddLoginPanels(canvas, hub);
   AddSocialPanels(canvas, hub);
   AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
+  AddReplaysPanel(canvas, home, hub, SmallButtonAt("ReplaysButton"));
   banner.welcome = &AddWelcome(home);
   AddResumePanel(canvas, hub);
   AddLoadingScreen(canvas, hub);

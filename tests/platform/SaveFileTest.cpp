@@ -33,6 +33,18 @@ TEST_F(SaveFileTest, ListsRoundTripInOrderAndKeepTheOtherKeys) {
   EXPECT_FALSE(std::filesystem::exists(dir / "save.json.tmp"));
 }
 
+TEST_F(SaveFileTest, AReadTellsNoFileFromAFileWithoutTheKey) {
+  const SaveFile::Read none = save.ReadList("Songs");
+  EXPECT_EQ(none.found, SaveFile::Found::kNoFile);
+  EXPECT_FALSE(none.list);
+  ASSERT_TRUE(save.Save("Other", {"x"}));
+  const SaveFile::Read withoutKey = save.ReadList("Songs");
+  EXPECT_EQ(withoutKey.found, SaveFile::Found::kRead);
+  EXPECT_FALSE(withoutKey.list);
+  ASSERT_TRUE(save.Save("Songs", {}));
+  EXPECT_THAT(save.ReadList("Songs").list, ::testing::Optional(IsEmpty()));
+}
+
 struct DamagedCase : testsupport::NamedCase {
   const char* bytes;
 };
@@ -47,6 +59,14 @@ TEST_P(DamagedSaveFileTest, IsSetAsideLoggedAndReadsEmpty) {
   EXPECT_THAT(log.Lines("error"), SizeIs(1));
   EXPECT_FALSE(std::filesystem::exists(save.file()));
   EXPECT_EQ(testsupport::ReadFile(dir / "save.json.unreadable"), GetParam().bytes);
+
+  testsupport::WriteFile(save.file(), GetParam().bytes);
+  const SaveFile::Read read = save.ReadList("Songs");
+  EXPECT_EQ(read.found, SaveFile::Found::kSetAside);
+  EXPECT_FALSE(read.list);
+  EXPECT_EQ(read.keptAs, dir / "save.json.unreadable.1") << "the first copy kept aside stays";
+  EXPECT_EQ(testsupport::ReadFile(dir / "save.json.unreadable"), GetParam().bytes);
+  EXPECT_EQ(testsupport::ReadFile(read.keptAs), GetParam().bytes);
 
   ASSERT_TRUE(save.Save("Songs", {"/m/a.wav"}));
   EXPECT_THAT(save.Load("Songs", {}), ElementsAre("/m/a.wav"));

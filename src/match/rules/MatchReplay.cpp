@@ -68,6 +68,7 @@ class TapeReplay {
         return;
       }
     }
+    if (played.timedOut) ClearSixCounts(state);
     if (!Throw(state, played.seat, played.face)) {
       Refuse(fmt::format("{}: the rules refuse the throw", what));
       return;

@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kVersionLine = "pawnvale match tape 1";
 constexpr std::string_view kNone = "-";
 constexpr std::string_view kForced = "forced";
+constexpr std::string_view kTimedOut = "timeout";
 constexpr std::array<std::string_view, 3> kModeNames = {"local", "computer", "online"};
 
 // The text cut into lines and each line into words, read front to back.
@@ -164,15 +165,24 @@ class TapeReader {
 
   bool ReadThrow(const std::vector<std::string_view>& words, PlayedThrow& played) {
     constexpr std::string_view kForm = "a throw is \"seat face pawn\", pawn 0 to 3 or \"-\"";
-    if (words.size() < 3 || words.size() > 4) return Refuse(kForm);
+    if (words.size() < 3 || words.size() > 5) return Refuse(kForm);
     const auto seat = ReadWhole(words[0], 1, kSeats);
     const auto face = ReadWhole(words[1], 1, 6);
     const auto pawn =
         words[2] == kNone ? std::optional<int>{-1} : ReadWhole(words[2], 0, kPawnsPerSeat - 1);
     if (!seat || !face || !pawn) return Refuse(kForm);
-    if (words.size() == 4 && words[3] != kForced)
-      return Refuse("a throw ends with \"forced\" or nothing");
-    played = {.seat = *seat, .face = *face, .pawn = *pawn, .forced = words.size() == 4};
+    // What follows the pawn: "forced", then "timeout", each at most once.
+    size_t next = 3;
+    const auto marked = [&](std::string_view mark) {
+      const bool found = next < words.size() && words[next] == mark;
+      next += found ? 1 : 0;
+      return found;
+    };
+    const bool forced = marked(kForced);
+    const bool timedOut = marked(kTimedOut);
+    if (next != words.size())
+      return Refuse("a throw ends with \"forced\", \"timeout\", both in that order, or nothing");
+    played = {.seat = *seat, .face = *face, .pawn = *pawn, .forced = forced, .timedOut = timedOut};
     return true;
   }
 
@@ -198,7 +208,9 @@ std::string WriteTape(const MatchTape& tape) {
     } else {
       fmt::format_to(out, "{}", played.pawn);
     }
-    fmt::format_to(out, "{}\n", played.forced ? " forced" : "");
+    if (played.forced) fmt::format_to(out, " {}", kForced);
+    if (played.timedOut) fmt::format_to(out, " {}", kTimedOut);
+    fmt::format_to(out, "\n");
   }
   return text;
 }

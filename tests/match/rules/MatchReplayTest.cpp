@@ -107,6 +107,19 @@ MatchTape WithFirstThrow(const std::function<void(PlayedThrow&)>& damage) {
   return tape;
 }
 
+// An online match's turn timer clears both six counts when it runs out, so a third six after it
+// is played, where without the timer it would be forfeited.
+TEST(MatchReplay, ATimedOutThrowStartsTheSixCountAgain) {
+  MatchTape tape = Local({Forced(1, 6, 0), Forced(1, 6, 0), Forced(1, 6, 0)});
+  const ReplayedMatch forfeited = ReplayTape(tape);
+  EXPECT_EQ(forfeited.error, "throw 3 (seat 1, 6): nothing may move, the tape moves pawn 0");
+  tape.throws[2].timedOut = true;
+  const ReplayedMatch played = ReplayTape(tape);
+  ASSERT_TRUE(played.ok()) << played.error;
+  EXPECT_EQ(played.state.TotalStepsCount[PawnIndexNum(1, 0)], 12);
+  EXPECT_EQ(played.state.MytempSixes, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tapes, DamagedTape,
     ::testing::Values(

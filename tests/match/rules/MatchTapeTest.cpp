@@ -18,7 +18,9 @@ MatchTape EveryKindOfLine() {
           .throws = {{.seat = 1, .face = 6, .pawn = 0},
                      {.seat = 1, .face = 2, .pawn = -1},
                      {.seat = 2, .face = 5, .pawn = 3, .forced = true},
-                     {.seat = 3, .face = 1, .pawn = -1, .forced = true}}};
+                     {.seat = 3, .face = 1, .pawn = -1, .forced = true},
+                     {.seat = 1, .face = 4, .pawn = 2, .timedOut = true},
+                     {.seat = 1, .face = 6, .pawn = 2, .forced = true, .timedOut = true}}};
 }
 
 TEST(MatchTapeText, WhatIsWrittenReadsBackTheSame) {
@@ -96,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"SeatMissing", Tape("6 0\n"),
                       "line 9: a throw is \"seat face pawn\", pawn 0 to 3 or \"-\""},
         MalformedCase{"UnknownMark", Tape("1 6 0 drawn\n"),
-                      "line 9: a throw ends with \"forced\" or nothing"},
+                      "line 9: a throw ends with \"forced\", \"timeout\", both in that order, "
+                      "or nothing"},
+        MalformedCase{"MarksOutOfOrder", Tape("1 6 0 timeout forced\n"),
+                      "line 9: a throw ends with \"forced\", \"timeout\", both in that order, "
+                      "or nothing"},
         MalformedCase{"BlankLineAmongThrows", Tape("1 6 0\n\n1 6 0\n"),
                       "line 10: a throw is \"seat face pawn\", pawn 0 to 3 or \"-\""}),
     testsupport::CaseName{});
