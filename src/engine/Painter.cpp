@@ -102,7 +102,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() = default;
 
 Vec2 Painter::PixelFromCanvas(Vec2 canvas) const {
-  return {offset_.x + canvas.x * scale_, offset_.y + (kCanvasHeight - canvas.y) * scale_};
+  return {offset_.x + canvas.x * scale_, offset_.y + (canvasSize_.y - canvas.y) * scale_};
 }
 
 const Painter::Texture* Painter::Use(Cached& entry) {
@@ -320,14 +320,17 @@ SDL_Rect Painter::PixelRect(const Rect& canvasRect) const {
           std::max(0, static_cast<int>(std::lround(bottomRight.y)) - top)};
 }
 
-void Painter::BeginFrame(float scale, Vec2 offset, Color canvasColor, Color barColor) {
+void Painter::BeginFrame(float scale, Vec2 offset, Vec2 canvasSize, Color canvasColor,
+                         Color barColor) {
   scale_ = scale;
   offset_ = offset;
+  canvasSize_ = canvasSize;
   ++frame_;
   recording_.commands.clear();
   recording_.points.clear();
   recording_.scale = scale;
   recording_.offset = offset;
+  recording_.canvasSize = canvasSize;
   recording_.canvasColor = canvasColor;
   recording_.barColor = barColor;
   SDL_GetRendererOutputSize(renderer_, &recording_.outputWidth, &recording_.outputHeight);
@@ -377,7 +380,7 @@ void Painter::Paint(const Frame& frame) {
 }
 
 void Painter::PaintBars(const Frame& frame) {
-  canvasPixels_ = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  canvasPixels_ = PixelRect({0, 0, frame.canvasSize.x, frame.canvasSize.y});
   canvasColor_ = frame.canvasColor;
   canvasPending_ = true;
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -14,6 +14,7 @@
 #include "scenes/MatchBoard.h"
 #include "scenes/MatchChatPanels.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MatchLayoutFitter.h"
 #include "scenes/MatchPanels.h"
 #include "scenes/MatchPlayerCards.h"
 #include "scenes/MatchSeats.h"
@@ -81,6 +82,7 @@ void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& control
 }  // namespace
 
 void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
+  scene.SetCanvasShape(engine::CanvasShape::Widening);
   AddSessionObject(scene, options.sessionObject);
   AudioManager& sounds = AddSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
@@ -104,6 +106,7 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddPlayerCards(canvas, controller);
   AddMatchPanels(canvas, gui);
   ShowAppliedTheme(*gui.splashimage);
+  FitMatchToWindow(canvas);
   if (engine::GameObject* board = canvas.Find("Board"))
     platform::Vibration::Get().SetShakeTarget(*board);
 }
