@@ -222,6 +222,15 @@ bool Game::Screenshot(const std::filesystem::path& file) {
   return renderer_->Screenshot(file);
 }
 
+bool Game::ResizeWindow(WindowSize size) {
+  if (!display_->headless()) return display_->Resize(size.width, size.height);
+  // The headless frame gets a renderer of its own; the old one's textures go first.
+  renderer_.reset();
+  const bool resized = display_->Resize(size.width, size.height);
+  renderer_ = std::make_unique<engine::Renderer>(display_->renderer());
+  return resized;
+}
+
 int Game::Run() {
   std::unique_ptr<ScriptRunner> script;
   if (options_.script) {
