@@ -53,6 +53,11 @@ class HeadlessGame {
     game_->Step(1.0 / 60);
     game_->DrawFrame();
   }
+  // A frame as a window draws it: only what changed since the frame it shows.
+  void WindowFrame() {
+    game_->Step(1.0 / 60);
+    game_->DrawFrameIfChanged();
+  }
 
  private:
   std::filesystem::path folder_;

@@ -1,6 +1,9 @@
-// Cost of one headless frame of the menu with its busiest panel open: the city selector over the
-// home panel, its players counters running, drawn into the 540 x 960 software renderer.
+// Cost of one headless frame of the menu, drawn into the 540 x 960 software renderer: with its
+// busiest panel open (the city selector over the home panel, its players counters running), and
+// the home screen left alone as a window draws it.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "HeadlessGame.h"
 #include "app/Driver.h"
@@ -8,28 +11,55 @@
 
 namespace {
 
-void BM_MenuFrame(benchmark::State& state) {
+app::GameOptions LauncherOptions() {
   app::GameOptions options;
   options.seed = 7;
   options.startScene = "Launcher";
-  bench::HeadlessGame headless(options);
+  return options;
+}
+
+// Plays a game started at the launcher on to its home screen; null, with the benchmark skipped,
+// when it does not get there.
+std::unique_ptr<app::Driver> HomeScreen(bench::HeadlessGame& headless, benchmark::State& state) {
   if (!headless.game()) {
     state.SkipWithError(headless.error().c_str());
-    return;
+    return nullptr;
   }
-  app::Driver driver(*headless.game());
-  if (const std::string error = headless.ReachHome(driver); !error.empty()) {
+  auto driver = std::make_unique<app::Driver>(*headless.game());
+  if (const std::string error = headless.ReachHome(*driver); !error.empty()) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
-  if (!driver.Tap("OnlineButton").empty()) {
+  return driver;
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+  bench::HeadlessGame headless(LauncherOptions());
+  const auto driver = HomeScreen(headless, state);
+  if (!driver) return;
+  if (!driver->Tap("OnlineButton").empty()) {
     state.SkipWithError("no online button");
     return;
   }
-  driver.Advance(15);  // the selector opens through the loading screen
+  driver->Advance(15);  // the selector opens through the loading screen
   for (int frame = 0; frame < 30; ++frame) headless.DrawnFrame();
   for (auto _ : state) headless.DrawnFrame();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The home screen left alone, as a window draws it: the ticker moves every frame, the rest
+// stays.
+void BM_IdleHomeWindowFrame(benchmark::State& state) {
+  bench::HeadlessGame headless(LauncherOptions());
+  const auto driver = HomeScreen(headless, state);
+  if (!driver) return;
+  driver->Advance(5);
+  for (int frame = 0; frame < 30; ++frame) headless.WindowFrame();
+  for (auto _ : state) headless.WindowFrame();
+}
+BENCHMARK(BM_IdleHomeWindowFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -274,7 +274,7 @@ int Game::Run() {
       dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
       last = now;
       // Vsync paces most windows; this keeps a renderer without it from spinning.
-      if (dt < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000));
+      engine::WaitUnlessTerminated(kFrameSeconds - dt);
     }
   }
   if (const int signal = engine::TerminationSignal()) {

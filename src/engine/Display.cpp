@@ -1,11 +1,16 @@
 #include "engine/Display.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <optional>
 
 #include "engine/Input.h"
@@ -15,8 +20,18 @@ namespace engine {
 namespace {
 
 std::atomic<int> terminationSignal{0};
+// Written to by the handler, so a frame's wait wakes at the signal on whichever thread it lands.
+int terminationPipe[2] = {-1, -1};
 
-void OnTerminationSignal(int signal) { terminationSignal = signal; }
+void OnTerminationSignal(int signal) {
+  terminationSignal = signal;
+  const int saved = errno;
+  const char byte = 1;
+  if (terminationPipe[1] >= 0 && write(terminationPipe[1], &byte, 1) < 0) {
+    // A full pipe already holds a wake-up.
+  }
+  errno = saved;
+}
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -73,7 +88,22 @@ constexpr float kWheelStep = 120;
 
 int TerminationSignal() { return terminationSignal; }
 
+void WaitUnlessTerminated(double seconds) {
+  if (seconds <= 0 || terminationSignal) return;
+  const auto nanoseconds = static_cast<long>(seconds * 1e9);
+  const timespec timeout{nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000};
+  if (terminationPipe[0] < 0) {
+    nanosleep(&timeout, nullptr);
+    return;
+  }
+  pollfd wake{terminationPipe[0], POLLIN, 0};
+  ppoll(&wake, 1, &timeout, nullptr);
+}
+
 void InstallTerminationHandler() {
+  if (terminationPipe[0] < 0 && pipe2(terminationPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    terminationPipe[0] = terminationPipe[1] = -1;
+  }
   std::signal(SIGTERM, OnTerminationSignal);
   std::signal(SIGINT, OnTerminationSignal);
 }

@@ -75,5 +75,7 @@ class Display {
 // frame and the program exits 128 + the signal, as a shell reports a killed command.
 int TerminationSignal();
 void InstallTerminationHandler();
+// Sleeps for `seconds`, or less when a termination signal arrives meanwhile (or came before).
+void WaitUnlessTerminated(double seconds);
 
 }  // namespace engine

@@ -19,6 +19,8 @@ namespace {
 // A texture unused for this many frames is released (about three seconds at 60 frames a second).
 constexpr uint64_t kKeepFrames = 180;
 constexpr int kMaxTextureSide = 4096;
+// A frame that changes in more separate places than this is painted whole.
+constexpr size_t kMostChangedAreas = 4;
 // Textures kept per picture and size, one per tint in use.
 constexpr size_t kMaxTints = 4;
 
@@ -348,7 +350,11 @@ void Painter::SetClip(const std::optional<Rect>& canvasClip) {
 bool Painter::EndFrame(bool onlyIfChanged) {
   const bool unchanged = onlyIfChanged && painted_ && *painted_ == recording_;
   if (!unchanged) {
-    Paint(recording_);
+    if (onlyIfChanged && FindChangedAreas(recording_)) {
+      for (const SDL_Rect& area : changedAreas_) Paint(recording_, area);
+    } else {
+      Paint(recording_, std::nullopt);
+    }
     // The painted frame's buffers become the next recording's, so a frame allocates nothing.
     if (!painted_) painted_.emplace();
     std::swap(*painted_, recording_);
@@ -357,7 +363,97 @@ bool Painter::EndFrame(bool onlyIfChanged) {
   return !unchanged;
 }
 
-void Painter::Paint(const Frame& frame) {
+bool Painter::SameDrawing(const Frame& frameA, const Command& a, const Frame& frameB,
+                          const Command& b) {
+  Command aElsewhere = a;
+  aElsewhere.firstPoint = b.firstPoint;  // a fan's points may sit elsewhere in the list
+  const auto points = [](const Frame& frame, const Command& c) {
+    return std::span(frame.points).subspan(c.firstPoint, c.pointCount);
+  };
+  return aElsewhere == b && std::ranges::equal(points(frameA, a), points(frameB, b));
+}
+
+bool Painter::FindChangedAreas(const Frame& frame) {
+  changedAreas_.clear();
+  if (!software_ || !painted_) return false;
+  const Frame& last = *painted_;
+  const bool sameSetting =
+      last.scale == frame.scale && last.offset == frame.offset &&
+      last.canvasColor == frame.canvasColor && last.barColor == frame.barColor &&
+      last.outputWidth == frame.outputWidth && last.outputHeight == frame.outputHeight &&
+      last.commands.size() == frame.commands.size();
+  if (!sameSetting) return false;
+  const SDL_Rect canvas = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  SDL_Rect clip = canvas;
+  for (size_t i = 0; i < frame.commands.size(); ++i) {
+    const Command& before = last.commands[i];
+    const Command& now = frame.commands[i];
+    if (before.kind != now.kind) return false;
+    if (now.kind == Command::Kind::Clip) {
+      // A clip that moves changes what every later drawing shows.
+      if (!(before == now)) return false;
+      const SDL_Rect wanted = now.clipped ? PixelRect(now.drawRect) : canvas;
+      if (!SDL_IntersectRect(&canvas, &wanted, &clip)) clip = {0, 0, 0, 0};
+      continue;
+    }
+    if (SameDrawing(last, before, frame, now)) continue;
+    for (const SDL_Rect touched :
+         {PixelBounds(last, before, clip), PixelBounds(frame, now, clip)}) {
+      if (touched.w > 0 && touched.h > 0) AddChangedArea(touched);
+    }
+  }
+  // Repainting parts pays only while they are few and small: each is a pass over the frame.
+  int64_t changed = 0;
+  for (const SDL_Rect& area : changedAreas_) changed += static_cast<int64_t>(area.w) * area.h;
+  return changedAreas_.size() <= kMostChangedAreas &&
+         3 * changed < static_cast<int64_t>(canvas.w) * canvas.h;
+}
+
+void Painter::AddChangedArea(SDL_Rect area) {
+  // Areas that touch are painted as one; a merged area can reach one passed over before.
+  for (auto it = changedAreas_.begin(); it != changedAreas_.end();) {
+    if (SDL_HasIntersection(&*it, &area)) {
+      SDL_UnionRect(&*it, &area, &area);
+      changedAreas_.erase(it);
+      it = changedAreas_.begin();
+    } else {
+      ++it;
+    }
+  }
+  changedAreas_.push_back(area);
+}
+
+SDL_Rect Painter::PixelBounds(const Frame& frame, const Command& command,
+                              const SDL_Rect& clip) const {
+  // Linear filtering and rounding reach a little beyond the drawn shape.
+  constexpr int kBleed = 2;
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  const auto extend = [&](Vec2 local) {
+    const Vec2 pixel = PixelFromCanvas(command.toCanvas.Apply(local));
+    left = std::min(left, pixel.x);
+    right = std::max(right, pixel.x);
+    top = std::min(top, pixel.y);
+    bottom = std::max(bottom, pixel.y);
+  };
+  if (command.kind == Command::Kind::Fan) {
+    for (uint32_t i = 0; i < command.pointCount; ++i) extend(frame.points[command.firstPoint + i]);
+  } else {
+    const Rect& r = command.drawRect;
+    for (const Vec2 corner :
+         {r.Min(), r.Max(), Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}})
+      extend(corner);
+  }
+  if (!(left <= right && top <= bottom)) return {};
+  const SDL_Rect touched{static_cast<int>(std::floor(left)) - kBleed,
+                         static_cast<int>(std::floor(top)) - kBleed,
+                         static_cast<int>(std::ceil(right - std::floor(left))) + 2 * kBleed + 1,
+                         static_cast<int>(std::ceil(bottom - std::floor(top))) + 2 * kBleed + 1};
+  SDL_Rect visible{};
+  return SDL_IntersectRect(&touched, &clip, &visible) ? visible : SDL_Rect{};
+}
+
+void Painter::Paint(const Frame& frame, const std::optional<SDL_Rect>& area) {
+  area_ = area;
   PaintBars(frame);
   for (const Command& command : frame.commands) {
     switch (command.kind) {
@@ -386,19 +482,23 @@ void Painter::PaintBars(const Frame& frame) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, frame.barColor.r, frame.barColor.g, frame.barColor.b, 255);
-  for (const SDL_Rect& bar : Around(canvasPixels_, frame.outputWidth, frame.outputHeight)) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  // The bars change only with the output's size, which repaints the whole frame.
+  if (!area_) {
+    for (const SDL_Rect& bar : Around(canvasPixels_, frame.outputWidth, frame.outputHeight)) {
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
   }
   ApplyClip(std::nullopt);
 }
 
 void Painter::ApplyClip(const std::optional<Rect>& canvasClip) {
   // Nothing draws outside the canvas, so the bars stay clean.
-  clip_ = canvasPixels_;
+  clip_ = Painted(canvasPixels_);
   clipped_ = canvasClip.has_value();
   if (canvasClip) {
     const SDL_Rect wanted = PixelRect(*canvasClip);
-    if (!SDL_IntersectRect(&canvasPixels_, &wanted, &clip_)) clip_ = {0, 0, 0, 0};
+    const SDL_Rect allowed = clip_;
+    if (!SDL_IntersectRect(&allowed, &wanted, &clip_)) clip_ = {0, 0, 0, 0};
   }
   SDL_RenderSetClipRect(renderer_, &clip_);
 }
@@ -412,11 +512,18 @@ void Painter::PaintCanvasUnder(const SDL_FRect* opaqueCover) {
       opaqueCover->y + opaqueCover->h >= c.y + c.h) {
     return;
   }
-  SDL_RenderSetClipRect(renderer_, &canvasPixels_);
+  const SDL_Rect canvasPainted = Painted(canvasPixels_);
+  SDL_RenderSetClipRect(renderer_, &canvasPainted);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, canvasColor_.r, canvasColor_.g, canvasColor_.b, 255);
-  SDL_RenderFillRect(renderer_, &canvasPixels_);
+  SDL_RenderFillRect(renderer_, &canvasPainted);
   SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+SDL_Rect Painter::Painted(const SDL_Rect& pixels) const {
+  SDL_Rect inside{};
+  if (!area_) return pixels;
+  return SDL_IntersectRect(&pixels, &*area_, &inside) ? inside : SDL_Rect{};
 }
 
 void Painter::ReleaseStaleTextures() {

@@ -2,7 +2,9 @@
 // renderer's pixels, plus the texture caches for pictures and texts. The renderer owns one and
 // hands it to every graphic's Draw. Canvas space is y-up; the painter flips it to pixels.
 // A frame is recorded first and painted at its end, so a frame just like the one painted last
-// (the same drawings of the same texture contents at the same output size) can be skipped.
+// (the same drawings of the same texture contents at the same output size) can be skipped, and
+// on a software target, which keeps its pixels between frames, a frame that differs from the
+// last in a few drawings repaints only the pixels those drawings cover.
 #pragma once
 
 #include <SDL_rect.h>
@@ -138,7 +140,17 @@ class Painter {
     friend bool operator==(const Frame&, const Frame&) = default;
   };
 
-  void Paint(const Frame& frame);
+  // Paints the frame, all of it or only the pixels inside `area`.
+  void Paint(const Frame& frame, const std::optional<SDL_Rect>& area);
+  // Finds the pixels in which `frame` can differ from the frame painted last (changedAreas_);
+  // false when the whole frame has to be painted: the target is not a software one, or too much
+  // changed.
+  bool FindChangedAreas(const Frame& frame);
+  void AddChangedArea(SDL_Rect area);
+  static bool SameDrawing(const Frame& frameA, const Command& a, const Frame& frameB,
+                          const Command& b);
+  // The pixels a drawing can touch, within the clip in force.
+  SDL_Rect PixelBounds(const Frame& frame, const Command& command, const SDL_Rect& clip) const;
   void PaintBars(const Frame& frame);
   void ApplyClip(const std::optional<Rect>& canvasClip);
   void PaintQuad(const Texture* texture, const Affine& toCanvas, const Rect& textureRect,
@@ -149,6 +161,8 @@ class Painter {
   uint64_t NextSerial() { return ++lastSerial_; }
 
   SDL_Rect PixelRect(const Rect& canvasRect) const;
+  // The part of `pixels` that the frame being painted may change.
+  SDL_Rect Painted(const SDL_Rect& pixels) const;
   // Paints the canvas colour if nothing has been drawn yet, unless `opaqueCover` (the pixels an
   // opaque drawing is about to fill) covers the whole canvas.
   void PaintCanvasUnder(const SDL_FRect* opaqueCover);
@@ -172,6 +186,9 @@ class Painter {
   SDL_Rect canvasPixels_{};
   SDL_Rect clip_{};
   bool clipped_ = false;
+  // The part of the target being painted; the whole output unless a frame repaints only a part.
+  std::optional<SDL_Rect> area_;
+  std::vector<SDL_Rect> changedAreas_;
   Color canvasColor_;
   bool canvasPending_ = false;
   uint64_t frame_ = 0;

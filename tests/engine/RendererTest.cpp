@@ -343,6 +343,55 @@ TEST(RendererTest, AFrameLikeTheOneDrawnLastIsSkippedAndEveryChangeOfLookDrawsAg
   EXPECT_EQ(ui.renderer.ReadPixels().pixels, shown.pixels) << "a skipped frame leaves the output";
 }
 
+// A ticker scrolling under its clip, a spinning picture and a blinking box change a few pixels
+// a frame; repainting just those must give the picture a whole repaint gives.
+TEST(RendererTest, AFrameThatChangesInAFewDrawingsRepaintsOnlyTheirPixelsAndLooksTheSame) {
+  HeadlessUi ui;
+  Fill(ui.Box("Background", {0, 0, 1080, 1920}), kBlue);
+  GameObject& strip = ui.Box("Strip", {0, 1700, 1080, 80});
+  strip.AddComponent<ClipRect>();
+  GameObject& ticker = ui.Box("Ticker", {0, 0, 3000, 80}, &strip);
+  ticker.AddComponent<Label>("News of the day, again and again, and once more").color = kGreen;
+  GameObject& spinner = ui.Box("Spinner", {500, 900, 120, 120});
+  Fill(spinner, kRed);
+  GameObject& blink = ui.Box("Blink", {100, 200, 60, 60});
+  Image& blinkImage = Fill(blink, kGreen);
+  const auto whole = [&] {
+    ui.renderer.ForgetDrawnFrame();
+    ui.renderer.Render(ui.engine.scenes);
+    const Bitmap frame = ui.renderer.ReadPixels();
+    ui.renderer.ForgetDrawnFrame();
+    ui.renderer.Render(ui.engine.scenes);
+    return frame;
+  };
+  ui.engine.Frame(1.0 / 60);
+  ui.renderer.Render(ui.engine.scenes);
+  // A mark the partial repaints never cover shows that they leave the rest of the target alone.
+  const SDL_Rect far{5, 5, 3, 3};
+  const auto mark = [&] {
+    SDL_RenderFlush(ui.target.renderer);
+    SDL_FillRect(ui.target.surface, &far, 0xffffffff);
+  };
+  mark();
+  for (int frame = 1; frame <= 12; ++frame) {
+    SCOPED_TRACE(frame);
+    ticker.rect().anchoredPosition.x -= 7.3f;
+    spinner.rect().localRotation += 11;
+    blinkImage.color = frame % 2 ? kRed : kGreen;
+    ui.engine.Frame(1.0 / 60);
+    ASSERT_TRUE(ui.renderer.RenderIfChanged(ui.engine.scenes));
+    const Bitmap partial = ui.renderer.ReadPixels();
+    EXPECT_EQ(partial.At(6, 6), 0xffffffffu) << "only the changed pixels were painted";
+    Bitmap expected = whole();
+    mark();
+    for (int y = far.y; y < far.y + far.h; ++y) {
+      for (int x = far.x; x < far.x + far.w; ++x)
+        expected.pixels[y * expected.width + x] = 0xffffffffu;
+    }
+    ASSERT_EQ(partial.pixels, expected.pixels);
+  }
+}
+
 TEST(RendererTest, OnePictureInMoreTintsThanTheCacheKeepsDrawsEachInItsOwnColour) {
   HeadlessUi ui;
   auto white = std::make_shared<Sprite>("test", Vec2{10, 10},
