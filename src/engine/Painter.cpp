@@ -379,11 +379,11 @@ bool Painter::FindChangedAreas(const Frame& frame) {
   const Frame& last = *painted_;
   const bool sameSetting =
       last.scale == frame.scale && last.offset == frame.offset &&
-      last.canvasColor == frame.canvasColor && last.barColor == frame.barColor &&
-      last.outputWidth == frame.outputWidth && last.outputHeight == frame.outputHeight &&
-      last.commands.size() == frame.commands.size();
+      last.canvasSize == frame.canvasSize && last.canvasColor == frame.canvasColor &&
+      last.barColor == frame.barColor && last.outputWidth == frame.outputWidth &&
+      last.outputHeight == frame.outputHeight && last.commands.size() == frame.commands.size();
   if (!sameSetting) return false;
-  const SDL_Rect canvas = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  const SDL_Rect canvas = PixelRect({0, 0, frame.canvasSize.x, frame.canvasSize.y});
   SDL_Rect clip = canvas;
   for (size_t i = 0; i < frame.commands.size(); ++i) {
     const Command& before = last.commands[i];

@@ -110,6 +110,22 @@ TEST(RendererTest, AWideningSceneFillsAWideWindowAtTheReferenceHeight) {
   }
 }
 
+TEST(RendererTest, AChangeOnTheWideningPartOfTheCanvasIsRepainted) {
+  HeadlessUi ui(1920, 1080);
+  ui.scene().SetCanvasShape(CanvasShape::Widening);
+  ui.renderer.FitScenes(ui.engine.scenes);
+  Fill(ui.Box("Background", {0, 0, ui.scene().canvasSize().x, 1920}), kBlue);
+  Image& blink = Fill(ui.Box("Blink", {3000, 900, 100, 100}), kGreen);
+  ui.Frame();
+  const Vec2 at = ui.renderer.WindowFromCanvas({3050, 950});
+  blink.color = kRed;
+  ui.engine.Frame(1.0 / 60);
+  ASSERT_TRUE(ui.renderer.RenderIfChanged(ui.engine.scenes));
+  const Bitmap frame = ui.renderer.ReadPixels();
+  EXPECT_EQ(HeadlessUi::Unpack(frame.At(static_cast<int>(at.x), static_cast<int>(at.y))), kRed)
+      << "beyond the portrait canvas's width";
+}
+
 TEST(RendererTest, APortraitSceneIsLetterboxedInAWideWindowAsBefore) {
   HeadlessUi ui(1920, 1080);
   ui.renderer.FitScenes(ui.engine.scenes);
