@@ -11,7 +11,7 @@
 #include "engine/DrawList.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
-#include "match/MatchFixture.h"
+#include "matchscreen/MatchScreenFixture.h"
 #include "scenes/MatchLayout.h"
 #include "scenes/MatchLayoutFitter.h"
 #include "support/NamedCase.h"
@@ -84,7 +84,7 @@ Vec2 DrawnTextSize(const engine::Label& label, const Rect& box) {
   return probe.PreferredSize(label.wrap ? box.width : 0);
 }
 
-class MatchWindowFixture : public testsupport::MatchFixture {
+class MatchWindowFixture : public testsupport::MatchScreenFixture {
  protected:
   void BootMatchAt(int width, int height, const char* session) {
     app::GameOptions options = HeadlessOptions("GameOffline");
@@ -132,6 +132,21 @@ class MatchWindowFixture : public testsupport::MatchFixture {
     return drawn;
   }
 
+  // Every drawing inside the window, and every label's text inside its box.
+  void ExpectNothingCutAndLabelsFit(const char* screen) {
+    SCOPED_TRACE(screen);
+    const Rect canvas{0, 0, Canvas().x, Canvas().y};
+    for (const engine::DrawItem& item : DrawnItems()) {
+      const std::string path = item.graphic->gameObject().Path();
+      EXPECT_TRUE(Inside(CanvasRect(item), canvas)) << path << " is cut by the window's edge";
+      const auto* label = dynamic_cast<const engine::Label*>(item.graphic);
+      if (!label || label->text.empty()) continue;
+      const Vec2 text = DrawnTextSize(*label, item.localRect);
+      EXPECT_LE(text.x, item.localRect.width + 1) << path << " \"" << label->text << "\"";
+      EXPECT_LE(text.y, item.localRect.height + 1) << path << " \"" << label->text << "\"";
+    }
+  }
+
   scenes::MatchLayoutFitter* fitter_ = nullptr;
 };
 
@@ -144,20 +159,7 @@ TEST_P(MatchAtWindowSizeTest, NothingIsCutOrOverlaps) {
   BootMatchAt(window.width, window.height, match.session);
   ShowEverything();
   EXPECT_EQ(fitter_->arrangement().wide, window.wide);
-  const Rect canvas{0, 0, Canvas().x, Canvas().y};
-
-  for (const engine::DrawItem& item : DrawnItems()) {
-    const engine::GameObject& object = item.graphic->gameObject();
-    const Rect box = CanvasRect(item);
-    EXPECT_TRUE(Inside(box, canvas)) << object.Path() << " is cut by the window's edge";
-    if (const auto* label = dynamic_cast<const engine::Label*>(item.graphic);
-        label && !label->text.empty()) {
-      const Vec2 text = DrawnTextSize(*label, item.localRect);
-      EXPECT_LE(text.x, item.localRect.width + 1) << object.Path() << " \"" << label->text << "\"";
-      EXPECT_LE(text.y, item.localRect.height + 1) << object.Path() << " \"" << label->text << "\"";
-    }
-  }
-
+  ExpectNothingCutAndLabelsFit("the match");
   // The seats and the controls keep clear of the board and of one another; only the chat
   // bubbles may speak over the board's edge, where a portrait screen has no room beside it.
   std::vector<std::string> parts;
@@ -176,6 +178,23 @@ TEST_P(MatchAtWindowSizeTest, NothingIsCutOrOverlaps) {
     for (size_t j = 0; j < i; ++j)
       EXPECT_FALSE(Overlap(Bounds(parts[i]), Bounds(parts[j]))) << parts[i] << ", " << parts[j];
   }
+
+  // The screens over the match: the player's card, the pause panel, the finish panel.
+  Tap("Seat1/ProfileButton");
+  Advance(0.5);
+  ASSERT_TRUE(Shown("UserProfilePanel"));
+  ExpectNothingCutAndLabelsFit("the player's card");
+  Tap("UserProfilePanel/Card/CloseButton");
+  Tap("PauseButton");
+  Advance(0.5);
+  ASSERT_TRUE(Shown("PausePanel"));
+  ExpectNothingCutAndLabelsFit("the pause panel");
+  Tap("PausePanel/ResumeButton");
+  if (Match().isOnlinneMode) Match().DisableMyAutoPlay();
+  WinWith(1);
+  Advance(3);
+  ASSERT_TRUE(Shown("FinishPanelOffline") || Shown("FinishPanelOnline"));
+  ExpectNothingCutAndLabelsFit("the finish panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MatchAtWindowSizeTest,
