@@ -57,7 +57,7 @@ void OfflineGameController::Start() {
   // Drawn first, so a run's seed fixes every match's die however the match is dressed.
   seed_ = engine::Engine::Get().random.Generator()();
   die_.Seed(seed_);
-  spdlog::info("match starts with die seed {}", seed_);
+  spdlog::info("match starts with die seed {} (fingerprint {})", seed_, fingerprint());
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
   if (myPlayerName) myPlayerName->text = record::Get(engine::Prefs(), record::kPlayerName);
   rand = engine::Engine::Get().random.Range(1, kDiceSkins);
@@ -204,7 +204,7 @@ bool OfflineGameController::ThrowDie(int seat) {
 }
 
 int OfflineGameController::NextFace() {
-  if (forcedFaces_.empty()) return die_.Range(1, 6);
+  if (forcedFaces_.empty()) return die_.Throw();
   const int face = forcedFaces_.front();
   forcedFaces_.pop_front();
   return face;

@@ -17,10 +17,10 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Signal.h"
+#include "match/rules/MatchDie.h"
 #include "match/rules/MatchState.h"
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
-#include "match/rules/Pcg32.h"
 #include "match/rules/PlayedThrow.h"
 
 class AudioManager;
@@ -101,6 +101,8 @@ class OfflineGameController : public engine::Component {
   int throws() const { return static_cast<int>(history_.size()); }
   // The die's seed, drawn from the engine's generator when the match starts.
   uint64_t seed() const { return seed_; }
+  // The seed's short SHA-256 fingerprint, shown from the start so the dice are seen to be fixed.
+  std::string fingerprint() const { return rules::SeedFingerprint(seed_); }
   // Scripts and tests only: the next throws show `faces` in order, then the die draws again.
   // Refused (false, nothing queued) when a face is outside 1..6.
   bool ForceNextThrows(const std::vector<int>& faces);
@@ -159,7 +161,7 @@ class OfflineGameController : public engine::Component {
   // The die has its own generator, so looks and timings drawn from the engine's never change
   // the throws.
   uint64_t seed_ = 0;
-  rules::Pcg32 die_;
+  rules::MatchDie die_;
   std::deque<int> forcedFaces_;
   std::vector<rules::PlayedThrow> history_;
 };

@@ -13,6 +13,7 @@
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
 #include "scenes/MatchChatPanels.h"
+#include "scenes/MatchHistoryPanel.h"
 #include "scenes/MatchLayout.h"
 #include "scenes/MatchLayoutFitter.h"
 #include "scenes/MatchPanels.h"
@@ -105,6 +106,7 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddChatPanels(canvas, controller);
   AddPlayerCards(canvas, controller);
   AddMatchPanels(canvas, gui);
+  AddThrowHistory(canvas, controller, gui);
   ShowAppliedTheme(*gui.splashimage);
   FitMatchToWindow(canvas);
   if (engine::GameObject* board = canvas.Find("Board"))

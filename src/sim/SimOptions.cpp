@@ -29,11 +29,17 @@ std::optional<Shard> ParseShard(const std::string& text) {
   return Shard{index, count};
 }
 
-bool Merging(int argc, const char* const* argv) {
+bool Given(int argc, const char* const* argv, std::string_view option) {
   for (int arg = 1; arg < argc; ++arg)
-    if (std::string_view(argv[arg]) == "--merge") return true;
+    if (std::string_view(argv[arg]) == option) return true;
   return false;
 }
+
+constexpr const char* kFooter =
+    "A match's die is a PCG32 seeded once with the match's 64-bit seed, throwing each face as a "
+    "whole number from 1 to 6; throws a script forces are not the die's. The fingerprint a "
+    "match shows from its start is SHA-256 over the seed's 8 bytes, least significant byte "
+    "first, as its first 12 hex digits: --verify SEED prints it with the die's first throws.";
 
 }  // namespace
 
@@ -50,16 +56,24 @@ ParsedSimCommandLine ParseSimCommandLine(int argc, const char* const* argv) {
   SimOptions o;
   std::string strategies = "priority";
   std::string shard;
-  const bool merging = Merging(argc, argv);
+  const bool merging = Given(argc, argv, "--merge");
+  const bool verifying = Given(argc, argv, "--verify");
+  const bool judging = Given(argc, argv, "--fairness");
+  const bool playing = !merging && !verifying && !judging;
   CLI::App cli{"pawnvale-sim: plays bot matches on the rules and prints speed, throws and wins."};
+  cli.footer(kFooter);
+  std::string verifySeed, throws;
   std::string matches, players, seed, threads;
-  CLI::Option* matchesOption =
-      cli.add_option("--matches", matches, "number of matches to play")->required(!merging);
+  CLI::Option* matchesOption = cli.add_option("--matches", matches, "number of matches to play")
+                                   ->required(!merging && !verifying);
   CLI::Option* playersOption =
-      cli.add_option("--players", players, "players per match: 2, 3 or 4")->required(!merging);
+      cli.add_option("--players", players, "players per match: 2, 3 or 4 (--fairness: default 4)")
+          ->required(playing);
   CLI::Option* seedOption =
-      cli.add_option("--seed", seed, "seed of the run; match m of seed s is always the same match")
-          ->required(!merging);
+      cli.add_option("--seed", seed,
+                     "seed of the run; match m of seed s is always the same match (--fairness: "
+                     "default 0)")
+          ->required(playing);
   CLI::Option* threadsOption = cli.add_option("--threads", threads, "worker threads (default 1)");
   CLI::Option* strategy =
       cli.add_option("--strategy", strategies,
@@ -73,6 +87,21 @@ ParsedSimCommandLine ParseSimCommandLine(int argc, const char* const* argv) {
                  "whole run")
       ->expected(1, std::numeric_limits<int>::max())
       ->excludes(matchesOption, playersOption, seedOption, threadsOption, strategy, check, slice);
+  CLI::Option* verifyOption =
+      cli.add_option("--verify", verifySeed,
+                     "print the fingerprint of a match's die seed and the first throws the die "
+                     "gives, to check a match's throws against")
+          ->excludes(matchesOption, playersOption, seedOption, threadsOption, strategy, check,
+                     slice)
+          ->excludes("--merge");
+  CLI::Option* throwsOption =
+      cli.add_option("--throws", throws, "with --verify: how many throws to print (default 60)")
+          ->needs(verifyOption);
+  cli.add_flag("--fairness", o.fairness,
+               "count each face by seat and over all throws of the matches, with a chi-square "
+               "test and the longest run of sixes; exits 1 when a p-value is below 1e-6")
+      ->excludes(verifyOption)
+      ->excludes("--merge");
   cli.add_flag("--json", o.json, "print the results as one JSON object on one line");
   try {
     cli.parse(argc, argv);
@@ -82,6 +111,24 @@ ParsedSimCommandLine ParseSimCommandLine(int argc, const char* const* argv) {
     return {std::nullopt, code == 0 ? 0 : kUsageError, out.str()};
   }
   if (merging) return {o, 0, ""};
+  if (verifying) {
+    uint64_t dieSeed = 0;
+    for (const auto& error : {
+             cli::ReadOption(*verifyOption, verifySeed, uint64_t{0},
+                             std::numeric_limits<uint64_t>::max(), dieSeed),
+             cli::ReadOption(*throwsOption, throws, 1, kMaxVerifyThrows, o.throws),
+         }) {
+      if (!error.empty()) return {std::nullopt, kUsageError, error};
+    }
+    o.verify = dieSeed;
+    return {o, 0, ""};
+  }
+  if (judging && !shard.empty()) {
+    return {std::nullopt, kUsageError,
+            "--fairness: --shard is not supported, as the slices' counts are not merged; use "
+            "--threads to share the matches out\n"};
+  }
+
   for (const auto& error : {
            cli::ReadOption(*matchesOption, matches, 1, std::numeric_limits<int>::max(), o.matches),
            cli::ReadOption(*playersOption, players, 2, rules::kSeats, o.match.players),

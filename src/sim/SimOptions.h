@@ -12,6 +12,9 @@ namespace sim {
 
 // More worker threads than this is a typing slip, not a machine.
 inline constexpr int kMaxThreads = 1024;
+// How many throws --verify prints when --throws does not say.
+inline constexpr int kVerifyThrows = 60;
+inline constexpr int kMaxVerifyThrows = 1000000;
 
 // The index-th (1-based) of `count` equal slices of a run's matches.
 struct Shard {
@@ -29,6 +32,9 @@ struct SimOptions {
   rules::BotMatchOptions match;    // players, strategy per seat, board checks
   std::optional<Shard> shard;      // play only this slice of the matches
   std::vector<std::string> merge;  // instead of playing, combine these slices' JSON results
+  std::optional<uint64_t> verify;  // instead of playing, print the throws of this die seed
+  int throws = kVerifyThrows;      // how many throws --verify prints
+  bool fairness = false;           // count every face of the matches and judge the die
 };
 
 // The matches [first, first + count) that a slice of a run plays; the whole run without a shard.

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "sim/DieCheck.h"
+#include "sim/Fairness.h"
 #include "sim/SimMerge.h"
 #include "sim/SimOptions.h"
 #include "sim/SimReport.h"
@@ -21,6 +23,16 @@ int Report(const SimOptions& options, const SimResult& result, bool json) {
   if (!result.summary.firstBroken) return 0;
   fmt::print(stderr, "{}", FormatBroken(options, *result.summary.firstBroken));
   return 1;
+}
+
+int ReportFairness(const SimOptions& options) {
+  const FairnessTally tally = TallyThrows(options, MatchDice(options.seed));
+  fmt::print("{}", FormatFairness(options, tally));
+  if (tally.firstBroken) {
+    fmt::print(stderr, "{}", FormatBroken(options, *tally.firstBroken));
+    return 1;
+  }
+  return Unfair(tally, options.match.players) ? 1 : 0;
 }
 
 }  // namespace
@@ -40,6 +52,11 @@ int SimMain(int argc, const char* const* argv) {
     return Report(*merged.options, merged.result, parsed.options->json);
   }
   const SimOptions& options = *parsed.options;
+  if (options.verify) {
+    fmt::print("{}", FormatVerify(options));
+    return 0;
+  }
+  if (options.fairness) return ReportFairness(options);
   return Report(options, RunSim(options), options.json);
 }
 

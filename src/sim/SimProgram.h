@@ -3,8 +3,8 @@
 
 namespace sim {
 
-// Exit status: 0 when every match held, 1 when one broke, 2 for a bad command line or slices
-// that do not make up one run.
+// Exit status: 0 when every match held, 1 when one broke or --fairness finds the die off, 2 for a
+// bad command line or slices that do not make up one run.
 int SimMain(int argc, const char* const* argv);
 
 }  // namespace sim

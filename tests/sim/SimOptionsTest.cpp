@@ -110,6 +110,52 @@ TEST(SimOptionsTest, HelpExitsZeroWithTheOptions) {
   EXPECT_FALSE(parsed.options);
   EXPECT_EQ(parsed.exitCode, 0);
   EXPECT_NE(parsed.message.find("--strategy"), std::string::npos) << parsed.message;
+  // The fingerprint's byte form is told where --verify is.
+  EXPECT_NE(parsed.message.find("--verify"), std::string::npos) << parsed.message;
+  EXPECT_NE(parsed.message.find("SHA-256 over the seed's 8 bytes, least significant byte first"),
+            std::string::npos)
+      << parsed.message;
+}
+
+TEST(SimOptionsTest, VerifyNeedsOnlyTheSeed) {
+  const ParsedSimCommandLine plain = Parse({"--verify", "18446744073709551615"});
+  ASSERT_TRUE(plain.options) << plain.message;
+  EXPECT_EQ(plain.options->verify, 18446744073709551615ULL);
+  EXPECT_EQ(plain.options->throws, kVerifyThrows);
+
+  const ParsedSimCommandLine counted = Parse({"--verify", "5", "--throws", "200", "--json"});
+  ASSERT_TRUE(counted.options) << counted.message;
+  EXPECT_EQ(counted.options->throws, 200);
+  EXPECT_TRUE(counted.options->json);
+}
+
+TEST(SimOptionsTest, FairnessNeedsOnlyTheMatchCount) {
+  const ParsedSimCommandLine parsed = Parse({"--fairness", "--matches", "50", "--threads", "3"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_TRUE(parsed.options->fairness);
+  EXPECT_EQ(parsed.options->matches, 50);
+  EXPECT_EQ(parsed.options->match.players, 4);
+  EXPECT_EQ(parsed.options->seed, 0u);
+  EXPECT_EQ(parsed.options->threads, 3);
+}
+
+TEST(SimOptionsTest, VerifyAndFairnessRefuseWhatTheyCannotUse) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--verify", "-3"}, "--verify"},
+      {{"--verify", "7", "--throws", "0"}, "--throws"},
+      {{"--verify", "7", "--matches", "3"}, "--matches"},
+      {{"--throws", "5", "--matches", "3", "--players", "2", "--seed", "1"}, "--verify"},
+      {{"--fairness", "--players", "2"}, "--matches"},
+      {{"--fairness", "--matches", "4", "--shard", "1/2"}, "--shard is not supported"},
+      {{"--fairness", "--verify", "3"}, "--verify"},
+      {{"--fairness", "--merge", "a.json"}, "--merge"},
+  };
+  for (const auto& [args, named] : cases) {
+    const ParsedSimCommandLine parsed = Parse(args);
+    EXPECT_FALSE(parsed.options) << named;
+    EXPECT_EQ(parsed.exitCode, 2) << named;
+    EXPECT_NE(parsed.message.find(named), std::string::npos) << parsed.message;
+  }
 }
 
 }  // namespace

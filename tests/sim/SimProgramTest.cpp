@@ -88,4 +88,38 @@ TEST(SimProgramTest, CheckedMatchesHoldAndPrintTheSameWhateverTheThreads) {
   EXPECT_EQ(WithoutSpeed(shared.output), WithoutSpeed(alone.output));
 }
 
+TEST(SimProgramTest, VerifyPrintsTheFingerprintAndTheDiesThrows) {
+  const SimProgramRun run = RunSimProgram({"--verify", "1", "--throws", "25"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "seed: 1\n"
+            "fingerprint: 7c9fa136d441\n"
+            "throws of the die, in order:\n"
+            "     1: 6 5 6 4 2 5 1 4 2 1 3 4 2 4 6 6 1 5 1 1\n"
+            "    21: 5 5 5 3 4\n");
+  const SimProgramRun json = RunSimProgram({"--verify", "1", "--throws", "4", "--json"});
+  EXPECT_EQ(json.output, "{\"seed\":1,\"fingerprint\":\"7c9fa136d441\",\"throws\":[6,5,6,4]}\n");
+}
+
+TEST(SimProgramTest, FairnessPassesTheMatchDieWhateverTheThreads) {
+  const std::vector<std::string> args = {"--fairness", "--matches", "40", "--players",
+                                         "3",          "--seed",    "5"};
+  const SimProgramRun alone = RunSimProgram(args);
+  std::vector<std::string> threaded = args;
+  threaded.insert(threaded.end(), {"--threads", "4"});
+  const SimProgramRun shared = RunSimProgram(threaded);
+  ASSERT_EQ(alone.exitCode, 0) << alone.output;
+  EXPECT_EQ(shared.output, alone.output);
+  for (const char* line : {"seat 1 ", "seat 2 ", "seat 3 ", "all ", "verdict: fair"})
+    EXPECT_NE(alone.output.find(line), std::string::npos) << alone.output;
+  EXPECT_EQ(alone.output.find("seat 4 "), std::string::npos) << alone.output;
+
+  threaded.push_back("--json");
+  const SimProgramRun json = RunSimProgram(threaded);
+  ASSERT_EQ(json.exitCode, 0) << json.output;
+  for (const char* member :
+       {"\"by_seat\":{\"1\":{", "\"p_value\":", "\"longest_six_run\":", "\"fair\":true"})
+    EXPECT_NE(json.output.find(member), std::string::npos) << json.output;
+}
+
 }  // namespace

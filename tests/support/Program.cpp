@@ -22,6 +22,10 @@ std::filesystem::path GameProgram() {
   return std::filesystem::path(PAWNVALE_BINARY_DIR) / "src" / "pawnvale";
 }
 
+std::filesystem::path SimProgram() {
+  return std::filesystem::path(PAWNVALE_BINARY_DIR) / "src" / "pawnvale-sim";
+}
+
 namespace {
 
 std::string ReadWhole(const std::filesystem::path& file) {
@@ -69,9 +73,8 @@ void SignalWhenReady(pid_t pid, const ProgramSetup& setup) {
   }
 }
 
-}  // namespace
-
-ProgramRun RunGame(const std::vector<std::string>& args, const ProgramSetup& setup) {
+ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const ProgramSetup& setup) {
   TempDir scratch;
   const std::string outputFile = (scratch / "output.txt").string();
   posix_spawn_file_actions_t actions;
@@ -81,7 +84,7 @@ ProgramRun RunGame(const std::vector<std::string>& args, const ProgramSetup& set
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
-  std::vector<std::string> argvStore{GameProgram().string()};
+  std::vector<std::string> argvStore{program.string()};
   argvStore.insert(argvStore.end(), args.begin(), args.end());
   std::vector<char*> argv = PointersTo(argvStore);
   std::vector<std::string> environmentStore = ChildEnvironment(setup.environment);
@@ -98,6 +101,16 @@ ProgramRun RunGame(const std::vector<std::string>& args, const ProgramSetup& set
   posix_spawn_file_actions_destroy(&actions);
   run.output = ReadWhole(outputFile);
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunGame(const std::vector<std::string>& args, const ProgramSetup& setup) {
+  return RunProgram(GameProgram(), args, setup);
+}
+
+ProgramRun RunSim(const std::vector<std::string>& args) {
+  return RunProgram(SimProgram(), args, {});
 }
 
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-// Runs the built game program as a child process and collects what it printed.
+// Runs the built game program (or the simulator) as a child process and collects what it printed.
 #pragma once
 
 #include <filesystem>
@@ -24,5 +24,8 @@ struct ProgramSetup {
 
 std::filesystem::path GameProgram();
 ProgramRun RunGame(const std::vector<std::string>& args, const ProgramSetup& setup = {});
+// The simulator, pawnvale-sim, the same way.
+std::filesystem::path SimProgram();
+ProgramRun RunSim(const std::vector<std::string>& args);
 
 }  // namespace testsupport

@@ -32,7 +32,9 @@ struct Cell {
 
 namespace detail {
 
-using Path = std::array<uint8_t, kPathLength>;
+// 64 wide, past the 57 indexes, so that a seat's row is found with a shift and a look past the
+// end square (a count of 56 and a six) reads square 0 instead of another row.
+using Path = std::array<uint8_t, 64>;
 
 // Seat n enters the ring 13 squares after seat n-1 and leaves it after index 50 for its own lane,
 // numbered after the ring: lane squares first, its end square last.
@@ -81,7 +83,7 @@ constexpr uint64_t BuildProtectedIndexes() {
 
 class Board {
  public:
-  // The square at `index` (0..56) of the path of `seat` (1..4).
+  // The square at `index` (0..56) of the path of `seat` (1..4); 57..63 read square 0.
   static constexpr int Square(int seat, int index) { return kPaths[seat - 1][index]; }
   // Safe square: no capture happens on it.
   static constexpr bool ProtectedPlace(int square) { return kProtected[square]; }

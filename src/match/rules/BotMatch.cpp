@@ -25,12 +25,18 @@ constexpr uint64_t kMoveTag = 2ULL << 40;
 // Stands in for the state before a move when nothing is checked.
 struct Unkept {};
 
-// Checking is a template argument, so the loop without checks carries no trace of them.
+// Checking is a template argument, so the loop without checks carries no trace of them. Only a
+// checked match keeps the screen's markers, which its checks compare with the offer.
 template <bool kCheck>
 class BotMatch {
+  static constexpr Bookkeeping kKeep = kCheck ? Bookkeeping::kScreen : Bookkeeping::kDecisions;
+
  public:
-  BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber)
-      : options_(options), random_(seed, matchNumber), state_(*MatchState::New(options.players)) {}
+  BotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber, ThrowSource* dice)
+      : options_(options),
+        random_(seed, matchNumber),
+        dice_(dice),
+        state_(*MatchState::New(options.players)) {}
 
   BotMatchRecord Play() {
     while (state_.winner == 0 && !stopped_) {
@@ -47,7 +53,7 @@ class BotMatch {
  private:
   void PlayThrow() {
     const int seat = state_.PlayerTurnNum;
-    const int value = random_.Range(1, 6);
+    const int value = dice_ ? dice_->Throw(seat) : random_.Range(1, 6);
     Throw(state_, seat, value);
     ++record_.throws;
     record_.signature = MixSignature(record_.signature, kThrowTag | uint64_t(seat) << 8 | value);
@@ -55,7 +61,7 @@ class BotMatch {
     KeepForCheck();
     const SeatTurn turn = SeatTurn::Of(state_, seat);
     const OfferEnd offer =
-        HightlightPawn(state_, turn, [this](const MoveResult& move) { Observe(move); });
+        HightlightPawn<kKeep>(state_, turn, [this](const MoveResult& move) { Observe(move); });
     if constexpr (kCheck) {
       if (offer.playable != PlayablePawns(state_, turn)) {
         Break("the offer hands over other pawns than those that can be played");
@@ -76,7 +82,7 @@ class BotMatch {
     }
     KeepForCheck();
     // Both strategies pick among the playable pawns.
-    Observe(MakePlayableMove(state_, turn, pawn));
+    Observe(MakePlayableMove<kKeep>(state_, turn, pawn));
   }
 
   // The n-th playable pawn, n drawn evenly; a single choice draws nothing.
@@ -113,6 +119,7 @@ class BotMatch {
 
   const BotMatchOptions& options_;
   Pcg32 random_;
+  ThrowSource* dice_;
   MatchState state_;
   [[no_unique_address]] std::conditional_t<kCheck, MatchState, Unkept> before_;
   BotMatchRecord record_;
@@ -129,10 +136,11 @@ uint64_t MixSignature(uint64_t signature, uint64_t value) {
   return signature ^ (signature >> 29);
 }
 
-BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber) {
+BotMatchRecord PlayBotMatch(const BotMatchOptions& options, uint64_t seed, uint64_t matchNumber,
+                            ThrowSource* dice) {
   if (!MatchState::New(options.players)) return {.broken = "players must be 2, 3 or 4"};
-  if (options.check) return BotMatch<true>(options, seed, matchNumber).Play();
-  return BotMatch<false>(options, seed, matchNumber).Play();
+  if (options.check) return BotMatch<true>(options, seed, matchNumber, dice).Play();
+  return BotMatch<false>(options, seed, matchNumber, dice).Play();
 }
 
 }  // namespace rules

@@ -22,6 +22,11 @@ enum class Phase : uint8_t {
   kOver,             // a seat has all four pawns on its end square
 };
 
+// What a play writes besides what the rules decide with. kScreen keeps the highlight markers,
+// `canmove` and the arrival order that the match screen reads; kDecisions, for a bot loop that
+// never reads them, leaves them as they were.
+enum class Bookkeeping : uint8_t { kScreen, kDecisions };
+
 // A set of pawns, bit PawnIndexNum for each.
 using PawnBits = uint16_t;
 // The four pawns of one seat, bit n for pawn n.
@@ -116,10 +121,11 @@ struct MatchState {
   SquareRecord Square(int square) const;
   int PawnsOn(int square) const { return pawnsOnIt[square]; }
   // A pawn arrives only where it is not yet; leaving a square it is not on changes nothing.
+  template <Bookkeeping kKeep = Bookkeeping::kScreen>
   void Arrive(int square, int pawnIndexNum) {
     occupants[square] |= BitOf(pawnIndexNum);
     ++pawnsOnIt[square];
-    arrivedAt[pawnIndexNum] = ++arrivals;
+    if constexpr (kKeep == Bookkeeping::kScreen) arrivedAt[pawnIndexNum] = ++arrivals;
   }
   void Leave(int square, int pawnIndexNum) {
     if ((occupants[square] & BitOf(pawnIndexNum)) == 0) return;

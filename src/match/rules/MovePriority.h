@@ -26,41 +26,50 @@ struct Destinations {
   SeatBits safe = 0;
 };
 
+// Every destination index in its own byte: counts stay below 0x40 and a throw adds at most six,
+// so no byte carries into the next, and every index lies inside a path row. The end square is
+// asked of all four at once; the rest is asked of every pawn without a branch, as which pawns the
+// rules try changes from throw to throw, and only then kept for the pawns they try.
 inline Destinations Classify(const MatchState& state, const SeatTurn& turn, SeatBits pawns) {
+  uint32_t indexes = turn.counts + static_cast<uint32_t>(turn.steps) * kEveryByte;
   Destinations found;
-  for (; pawns != 0; pawns &= pawns - 1) {
-    const int pawn = std::countr_zero(pawns);
-    const SeatBits bit = 1u << pawn;
-    const int index = state.TotalStepsCount[turn.PawnIndex(pawn)] + turn.steps;
-    if (Board::ProtectedIndex(index)) {
-      found.safe |= bit;
-      continue;
-    }
+  found.end = pawns & ByteFlags(ZeroBytes(indexes ^ kEndIndex * kEveryByte));
+  for (int pawn = 0; pawn < kPawnsPerSeat; ++pawn, indexes >>= 8) {
+    const int index = static_cast<int>(indexes & 0xff);
     const int square = Board::Square(turn.seat, index);
-    if (state.pawnsOnIt[square] == 1 && turn.Own(state.occupants[square]) == 0)
-      found.capture |= bit;
-    if (index == kEndIndex) found.end |= bit;
+    const bool safe = Board::ProtectedIndex(index);
+    const bool lone = state.pawnsOnIt[square] == 1;
+    const bool foe = (state.occupants[square] & turn.Pawns(kWholeSeat)) == 0;
+    const bool capture = !safe && lone && foe;
+    found.safe |= SeatBits{safe} << pawn;
+    found.capture |= SeatBits{capture} << pawn;
   }
+  found.safe &= pawns;
+  found.capture &= pawns;
   return found;
 }
 
 // The first pawn with the highest count, yard pawns counting with the count they keep.
-inline int FrontMost(const MatchState& state, const SeatTurn& turn) {
+inline int FrontMost(const SeatTurn& turn) {
+  uint32_t counts = turn.counts;
   int front = 0;
-  for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn)
-    if (state.TotalStepsCount[turn.PawnIndex(pawn)] > state.TotalStepsCount[turn.PawnIndex(front)])
+  uint32_t highest = counts & 0xff;
+  for (int pawn = 1; pawn < kPawnsPerSeat; ++pawn) {
+    counts >>= 8;
+    if ((counts & 0xff) > highest) {
       front = pawn;
+      highest = counts & 0xff;
+    }
+  }
   return front;
 }
 
 // Pawns whose count another pawn of the seat shares: the counts compared with themselves turned
-// by one, two and three bytes meet every other pawn's count in each pawn's byte. Counts are
-// below 0x40, so a byte of the difference is zero exactly when adding 0x7f leaves its top clear.
-inline SeatBits SharedCounts(const MatchState& state, const SeatTurn& turn) {
-  const uint32_t counts = state.SeatCounts(turn.seat);
-  constexpr uint32_t kBelowTop = 0x7f * kEveryByte;
+// by one, two and three bytes meet every other pawn's count in each pawn's byte.
+inline SeatBits SharedCounts(const SeatTurn& turn) {
+  const uint32_t counts = turn.counts;
   uint32_t equal = 0;
-  for (const int bits : {8, 16, 24}) equal |= ~((counts ^ std::rotr(counts, bits)) + kBelowTop);
+  for (const int bits : {8, 16, 24}) equal |= ZeroBytes(counts ^ std::rotr(counts, bits));
   return ByteFlags(equal);
 }
 
@@ -103,17 +112,20 @@ class Decision {
   // With no pawn blocked the front-most pawn is tried, else the first pawn that is not blocked if
   // it stands on the board; after that try come the pawns that share a count, and then, with a
   // pawn blocked, the later pawns on the board that are not.
+  // The shared counts are worked out only when the earlier try failed.
   int FrontMostOrShared() const {
     if (blocked_ == kWholeSeat) return kNoPawn;
-    const int shared = Lowest(tried_ & SharedCounts(state_, turn_));
     if (blocked_ == 0) {
-      const int front = FrontMost(state_, turn_);
-      return (movable_ >> front & 1) != 0 ? front : shared;
+      const int front = FrontMost(turn_);
+      return (movable_ >> front & 1) != 0 ? front : SharedPawn();
     }
     const int onBoard = Lowest(tried_ & ~inYard_);
     if (onBoard != kNoPawn && onBoard == Lowest(~blocked_ & kWholeSeat)) return onBoard;
+    const int shared = SharedPawn();
     return shared != kNoPawn ? shared : onBoard;
   }
+
+  int SharedPawn() const { return Lowest(tried_ & SharedCounts(turn_)); }
 
   const MatchState& state_;
   const SeatTurn turn_;

@@ -35,12 +35,15 @@ namespace detail {
 inline constexpr int kSix = 6;
 inline constexpr int kForfeitingSix = 3;
 
+template <Bookkeeping kKeep>
 inline void Highlight(MatchState& state, const SeatTurn& turn, SeatBits pawns) {
-  state.highlightedBits |= turn.Pawns(pawns);
+  if constexpr (kKeep == Bookkeeping::kScreen) state.highlightedBits |= turn.Pawns(pawns);
 }
 
 // A blocked pawn loses its marker and may not move; every other pawn of the seat may.
+template <Bookkeeping kKeep = Bookkeeping::kScreen>
 inline void Refresh(MatchState& state, const SeatTurn& turn, SeatBits blocked) {
+  if constexpr (kKeep == Bookkeeping::kDecisions) return;
   state.highlightedBits &= static_cast<PawnBits>(~turn.Pawns(blocked));
   state.canmoveBits =
       static_cast<PawnBits>((state.canmoveBits & ~turn.Pawns(kWholeSeat)) | turn.Pawns(~blocked));
@@ -48,57 +51,70 @@ inline void Refresh(MatchState& state, const SeatTurn& turn, SeatBits blocked) {
 
 // Nothing of the seat stays offered while the turn passes: a marker or a `canmove` left from an
 // earlier throw would let a tap play a pawn the offer refused.
+template <Bookkeeping kKeep>
 inline void StartTurnPass(MatchState& state, const SeatTurn& turn, OfferEnd& result,
                           OfferOutcome outcome) {
   state.phase = Phase::kTurnPassPending;
   result.outcome = outcome;
+  if constexpr (kKeep == Bookkeeping::kDecisions) return;
   const auto keep = static_cast<PawnBits>(~turn.Pawns(kWholeSeat));
   state.highlightedBits &= keep;
   state.canmoveBits &= keep;
 }
 
+template <Bookkeeping kKeep>
 inline OfferEnd OfferSix(MatchState& state, const SeatTurn& turn) {
   OfferEnd result;
-  Highlight(state, turn, kWholeSeat);
+  Highlight<kKeep>(state, turn, kWholeSeat);
   int& sixes = state.SixCount(turn.seat);
   if (++sixes >= kForfeitingSix) {
-    StartTurnPass(state, turn, result, OfferOutcome::kForfeit);
+    StartTurnPass<kKeep>(state, turn, result, OfferOutcome::kForfeit);
     sixes = 0;
     return result;
   }
   if (turn.blocked == kWholeSeat) {
-    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    StartTurnPass<kKeep>(state, turn, result, OfferOutcome::kPassTurn);
     return result;
   }
-  Refresh(state, turn, turn.blocked);
+  Refresh<kKeep>(state, turn, turn.blocked);
   result.handOver = true;
   // Every pawn is highlighted and the refresh lets every pawn move that is not blocked.
   result.playable = ~turn.blocked & kWholeSeat;
   return result;
 }
 
+// The lone pawn on the board, not blocked. The screen asks the move whether its `canmove` lets it
+// go; when it does not, the seat's choice plays the same pawn, so a bot loop plays it at once.
+template <Bookkeeping kKeep>
+inline MoveResult AutoMove(MatchState& state, const SeatTurn& turn, int pawn) {
+  if constexpr (kKeep == Bookkeeping::kScreen)
+    return MakePawnMove(state, turn, pawn);
+  else
+    return MakePlayableMove<kKeep>(state, turn, pawn);
+}
+
 // The automatic move, if one is made, goes to `onAutoMove`: a bot loop reads only what it needs
 // of it, and the scene keeps all of it.
-template <class OnAutoMove>
-OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
+template <Bookkeeping kKeep, class OnAutoMove>
+inline OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
   OfferEnd result;
   const int seat = turn.seat;
   const SeatBits onBoard = ~turn.inYard & kWholeSeat;
   SeatBits blocked = turn.blocked;
   const SeatBits playable = onBoard & ~blocked;
-  Highlight(state, turn, onBoard);
+  Highlight<kKeep>(state, turn, onBoard);
 
   if (turn.inYard == kWholeSeat) {
-    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    StartTurnPass<kKeep>(state, turn, result, OfferOutcome::kPassTurn);
     // Seat 1 goes on, so that its six count is cleared below.
     if (seat != 1) return result;
   }
   if (playable == 0 && blocked != 0) {
-    StartTurnPass(state, turn, result, OfferOutcome::kPassTurn);
+    StartTurnPass<kKeep>(state, turn, result, OfferOutcome::kPassTurn);
     return result;
   }
   if (kPawnCount[onBoard] == 1 && playable == onBoard) {
-    const MoveResult move = MakePawnMove(state, turn, std::countr_zero(onBoard));
+    const MoveResult move = AutoMove<kKeep>(state, turn, std::countr_zero(onBoard));
     if (move.moved) {
       onAutoMove(move);
       result.outcome = OfferOutcome::kAutoMoved;
@@ -106,7 +122,7 @@ OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onA
     }
   }
   state.SixCount(seat) = 0;
-  Refresh(state, turn, blocked);
+  Refresh<kKeep>(state, turn, blocked);
   result.handOver = true;
   // The pawns on the board are highlighted, and the refresh lets those move that are not blocked.
   if (state.phase == Phase::kAwaitMove) result.playable = playable;
@@ -117,10 +133,10 @@ OfferEnd OfferBelowSix(MatchState& state, const SeatTurn& turn, OnAutoMove&& onA
 
 // The offer step for the turn's seat, which must be the seat in PlayerTurnNum, with the throw in
 // `steps`; an automatic move is handed to `onAutoMove`. Call it once per throw.
-template <class OnAutoMove>
-OfferEnd HightlightPawn(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
-  return turn.steps == detail::kSix ? detail::OfferSix(state, turn)
-                                    : detail::OfferBelowSix(state, turn, onAutoMove);
+template <Bookkeeping kKeep = Bookkeeping::kScreen, class OnAutoMove>
+inline OfferEnd HightlightPawn(MatchState& state, const SeatTurn& turn, OnAutoMove&& onAutoMove) {
+  return turn.steps == detail::kSix ? detail::OfferSix<kKeep>(state, turn)
+                                    : detail::OfferBelowSix<kKeep>(state, turn, onAutoMove);
 }
 inline OfferResult HightlightPawn(MatchState& state, const SeatTurn& turn) {
   OfferResult result;

@@ -45,13 +45,21 @@ constexpr SeatBits ByteFlags(uint32_t bytes) {
   return (tops * 0x00204081u) >> 21 & kWholeSeat;
 }
 
+// The bytes that are zero, as the top bit of each, for bytes below 0x80: adding 0x7f sets the top
+// bit of every other byte and carries into none.
+constexpr uint32_t ZeroBytes(uint32_t bytes) {
+  return ~(bytes + 0x7f * kEveryByte) & 0x80 * kEveryByte;
+}
+
 // The seat's pawns whose destination with `steps` would lie past their end square. Counts are
 // at most 56 and a throw at most 6, so each count plus 71 sets the top bit of its own byte exactly
 // when it passes 56, and no byte carries into the next.
-inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
-  const uint32_t counts = state.SeatCounts(seat);
+inline SeatBits BlockedPawns(uint32_t counts, int steps) {
   constexpr uint32_t kPastEnd = 0x80 - (kEndIndex + 1);
   return ByteFlags(counts + (kPastEnd + static_cast<uint32_t>(steps)) * kEveryByte);
+}
+inline SeatBits BlockedPawns(const MatchState& state, int seat, int steps) {
+  return BlockedPawns(state.SeatCounts(seat), steps);
 }
 
 // The seat to act with the current throw as the offer, the priority and the move read it. Nothing
@@ -61,12 +69,15 @@ struct SeatTurn {
   int shift = 0;  // SeatShift(seat)
   int steps = 0;
   SeatBits inYard = 0;
+  uint32_t counts = 0;   // SeatCounts(seat), read once for all the questions asked of them
   SeatBits blocked = 0;  // BlockedPawns with `steps`
 
   static SeatTurn Of(const MatchState& state, int seat) {
     const int shift = SeatShift(seat);
-    return {seat, shift, state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
-            BlockedPawns(state, seat, state.steps)};
+    const uint32_t counts = state.SeatCounts(seat);
+    return {seat,        shift,
+            state.steps, ((state.ishomeBits >> shift) & kWholeSeat),
+            counts,      BlockedPawns(counts, state.steps)};
   }
   int PawnIndex(int pawn) const { return shift + pawn; }
   SeatBits Own(PawnBits bits) const { return (bits >> shift) & kWholeSeat; }
@@ -101,18 +112,23 @@ inline void UnHightlight(MatchState& state) { state.highlightedBits = 0; }
 namespace detail {
 
 // The lone pawn on an unsafe square, if it is not of `seat`; -1 when there is none to capture.
-inline int CapturablePawn(const MatchState& state, int square, int seat) {
+// Whether the square is safe is asked of its path index, which needs no table; the three
+// questions are asked together, so that only the rare capture takes a branch.
+inline int CapturablePawn(const MatchState& state, int seat, int index, int square) {
   const PawnBits onSquare = state.occupants[square];
-  if (Board::ProtectedPlace(square) || state.pawnsOnIt[square] != 1 ||
-      (onSquare & SeatMask(seat)) != 0)
-    return -1;
+  const bool safe = Board::ProtectedIndex(index);
+  const bool lone = state.pawnsOnIt[square] == 1;
+  const bool foe = (onSquare & SeatMask(seat)) == 0;
+  if (safe || !lone || !foe) return -1;
   return std::countr_zero(unsigned{onSquare});
 }
 
+template <Bookkeeping kKeep>
 inline void SendToYard(MatchState& state, int square, int victim, MoveResult& result) {
   state.Leave(square, victim);
   state.ishomeBits |= BitOf(victim);
-  state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
+  if constexpr (kKeep == Bookkeeping::kScreen)
+    state.canmoveBits &= static_cast<PawnBits>(~BitOf(victim));
   result.victim = victim;
   result.victimSteps = state.TotalStepsCount[victim];
   ClearSixCounts(state);
@@ -128,12 +144,14 @@ inline MoveResult Begin(const SeatTurn& turn, int pawn, MoveKind kind) {
   return result;
 }
 
+template <Bookkeeping kKeep>
 inline void Finish(MatchState& state, bool passTurn) {
-  UnHightlight(state);
+  if constexpr (kKeep == Bookkeeping::kScreen) UnHightlight(state);
   state.steps = 0;
   state.phase = passTurn ? Phase::kTurnPassPending : Phase::kAwaitThrow;
 }
 
+template <Bookkeeping kKeep>
 inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn) {
   const int pawnIndexNum = turn.PawnIndex(pawn);
   MoveResult result = Begin(turn, pawn, MoveKind::kWalked);
@@ -145,36 +163,39 @@ inline MoveResult WalkOnBoard(MatchState& state, const SeatTurn& turn, int pawn)
   state.TotalStepsCount[pawnIndexNum] = static_cast<uint8_t>(result.toIndex);
 
   bool justkilledOrReachedHome = false;
-  if (Board::EndPoint(result.square)) {
+  // The seat's end square is the last index of its path.
+  if (result.toIndex == kEndIndex) {
     result.arrived = true;
     state.winnerBits |= BitOf(pawnIndexNum);
     justkilledOrReachedHome = true;
   }
-  if (const int victim = CapturablePawn(state, result.square, result.seat); victim >= 0) {
-    SendToYard(state, result.square, victim, result);
+  if (const int victim = CapturablePawn(state, result.seat, result.toIndex, result.square);
+      victim >= 0) {
+    SendToYard<kKeep>(state, result.square, victim, result);
     justkilledOrReachedHome = true;
   }
   result.passTurn = result.steps != 6 && !justkilledOrReachedHome;
 
-  state.Arrive(result.square, pawnIndexNum);
+  state.Arrive<kKeep>(result.square, pawnIndexNum);
   state.Leave(Board::Square(result.seat, result.fromIndex), pawnIndexNum);
-  Finish(state, result.passTurn);
+  Finish<kKeep>(state, result.passTurn);
 
   result.won = result.arrived && state.PawnsOn(result.square) == kPawnsPerSeat;
   if (result.won) state.winner = result.seat;
   return result;
 }
 
+template <Bookkeeping kKeep>
 inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
   const int pawnIndexNum = turn.PawnIndex(pawn);
   MoveResult result = Begin(turn, pawn, MoveKind::kLeftYard);
   result.square = Board::Square(result.seat, 0);
   result.pawnsAlready = state.PawnsOn(result.square);
-  state.Arrive(result.square, pawnIndexNum);
+  state.Arrive<kKeep>(result.square, pawnIndexNum);
   state.ishomeBits &= static_cast<PawnBits>(~BitOf(pawnIndexNum));
-  state.canmoveBits |= BitOf(pawnIndexNum);
+  if constexpr (kKeep == Bookkeeping::kScreen) state.canmoveBits |= BitOf(pawnIndexNum);
   state.TotalStepsCount[pawnIndexNum] = 0;
-  Finish(state, false);
+  Finish<kKeep>(state, false);
   return result;
 }
 
@@ -182,9 +203,10 @@ inline MoveResult LeaveYard(MatchState& state, const SeatTurn& turn, int pawn) {
 
 // Plays pawn `pawn` (0..3) of the turn's seat, which must be one of its PlayablePawns: for a
 // caller that has just chosen it among them, and so need not ask again.
+template <Bookkeeping kKeep = Bookkeeping::kScreen>
 inline MoveResult MakePlayableMove(MatchState& state, const SeatTurn& turn, int pawn) {
-  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard(state, turn, pawn)
-                                        : detail::WalkOnBoard(state, turn, pawn);
+  return (turn.inYard >> pawn & 1) != 0 ? detail::LeaveYard<kKeep>(state, turn, pawn)
+                                        : detail::WalkOnBoard<kKeep>(state, turn, pawn);
 }
 
 // Plays pawn `pawn` (0..3) of the turn's seat; one that may not move changes nothing and returns

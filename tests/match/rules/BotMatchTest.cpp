@@ -29,6 +29,25 @@ TEST(BotMatchTest, MatchesEndWithAWinnerInPlayAndAConsistentBoard) {
   }
 }
 
+// The checked loop keeps the screen's markers and the unchecked one leaves them out: both must
+// play every throw and move alike.
+TEST(BotMatchTest, CheckedAndUncheckedMatchesPlayTheSameGame) {
+  for (const int players : {2, 3, 4}) {
+    for (const Strategy strategy : {Strategy::kPriority, Strategy::kRandom}) {
+      BotMatchOptions unchecked = Options(players, strategy);
+      unchecked.check = false;
+      for (uint64_t match = 0; match < 40; ++match) {
+        const BotMatchRecord checked = PlayBotMatch(Options(players, strategy), 9, match);
+        const BotMatchRecord plain = PlayBotMatch(unchecked, 9, match);
+        ASSERT_EQ(checked.broken, "");
+        EXPECT_EQ(plain.signature, checked.signature) << players << " players, match " << match;
+        EXPECT_EQ(plain.throws, checked.throws);
+        EXPECT_EQ(plain.winner, checked.winner);
+      }
+    }
+  }
+}
+
 TEST(BotMatchTest, TheSameSeedAndMatchRepeatTheSameGame) {
   const BotMatchOptions options = Options(4, Strategy::kPriority);
   const BotMatchRecord first = PlayBotMatch(options, 42, 3);

@@ -124,6 +124,29 @@ TEST(OfferTest, SeatOnesCountClearsOnAThrowBelowSixWithAllPawnsInTheYard) {
   EXPECT_EQ(seatTwo.OthertempSixes, 2);
 }
 
+// A lone pawn whose `canmove` an earlier turn pass cleared: the screen's offer leaves it to the
+// seat's choice, where it is the only pawn to play; the bot loop's offer plays it at once, and
+// leaves the markers and `canmove` as they were.
+TEST(OfferTest, TheDecisionsOnlyOfferPlaysTheLonePawnTheScreenWouldLeaveToTheChoice) {
+  Positions positions;
+  MatchState& screen = positions.OnBoard(1, 2, 20).Thrown(1, 4).state();
+  screen.canmoveBits = 0;
+  MatchState bot = screen;
+
+  const OfferResult offer = HightlightPawn(screen);
+  MoveResult autoMove;
+  const OfferEnd botOffer = HightlightPawn<Bookkeeping::kDecisions>(
+      bot, SeatTurn::Of(bot, 1), [&autoMove](const MoveResult& move) { autoMove = move; });
+
+  EXPECT_EQ(offer.outcome, OfferOutcome::kChoose);
+  EXPECT_EQ(offer.playable, 1u << 2);
+  EXPECT_EQ(botOffer.outcome, OfferOutcome::kAutoMoved);
+  EXPECT_EQ(autoMove.pawn, 2);
+  EXPECT_EQ(autoMove.toIndex, 24);
+  EXPECT_EQ(bot.canmoveBits, 0);
+  EXPECT_EQ(bot.highlightedBits, 0);
+}
+
 TEST(OfferTest, RefreshIgnoresSeatsOutsideTheBoard) {
   MatchState state = Positions().OnBoard(1, 0, 53).Thrown(1, 5).state();
   const MatchState before = state;
