@@ -53,6 +53,10 @@ inline constexpr float kBannerStrip = 150;
 inline constexpr engine::Vec2 kPauseAt{0, 730};
 inline constexpr engine::Vec2 kPrizeAt{0, 590};
 inline constexpr engine::Vec2 kPauseSize{130, 130};
+// The throw history's button: where the prize would be when seat 2 plays (the prize shows only
+// in two-seat matches), else beside the pause button where seat 2 would be.
+inline constexpr engine::Vec2 kHistoryBelowPause = kPrizeAt;
+inline constexpr engine::Vec2 kHistoryBesidePause{-150, 730};
 inline constexpr engine::Vec2 kPrizeSize{160, 130};
 
 // The centre of grid cell (column, row) in the board's own space, origin bottom left.

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "match/OfflineGameController.h"
 #include "matchscreen/GifScript.h"
 #include "matchscreen/OtherGifScript.h"
+#include "matchscreen/ThrowHistoryPanel.h"
 #include "scenes/MatchLayout.h"
 
 namespace scenes {
@@ -34,6 +36,8 @@ MatchArrangement Portrait() {
   a.myStickerTo = kMyLanding;
   a.otherStickerFrom = kOtherSide;
   a.otherStickerTo = kOtherLanding;
+  a.historyBelowPause = kHistoryBelowPause;
+  a.historyBesidePause = kHistoryBesidePause;
   return a;
 }
 
@@ -73,6 +77,10 @@ MatchArrangement Wide(float side) {
   a.myStickerTo = kMyLanding * boardScale;
   a.otherStickerFrom = a.seats[2];
   a.otherStickerTo = kOtherLanding * boardScale;
+  // With seat 2 in play there is no prize, so the history takes the prize's place; without it,
+  // the place of seat 2.
+  a.historyBelowPause = a.prize;
+  a.historyBesidePause = a.seats[1];
   return a;
 }
 
@@ -85,6 +93,17 @@ void Aim(StickerFlight* flight, Vec2 from, Vec2 to) {
   flight->StartingPosition = from;
   flight->FinalPosition = to;
   if (!flight->IsPlayingGif) flight->gameObject().rect().anchoredPosition = from;
+}
+
+void PlaceHistory(ThrowHistoryPanel* history, const MatchArrangement& a) {
+  if (!history) return;
+  history->buttonBelowPause = a.historyBelowPause;
+  history->buttonBesidePause = a.historyBesidePause;
+  // The panel places its button once the match is seated; a later fit moves it by the same rule.
+  if (history->button && history->match) {
+    history->button->rect().anchoredPosition =
+        history->match->state().SeatInPlay(2) ? a.historyBelowPause : a.historyBesidePause;
+  }
 }
 
 }  // namespace
@@ -119,6 +138,7 @@ void MatchLayoutFitter::Apply(Vec2 canvas) {
   MoveTo(otherBubble, a.otherBubble);
   Aim(mySticker, a.myStickerFrom, a.myStickerTo);
   Aim(otherSticker, a.otherStickerFrom, a.otherStickerTo);
+  PlaceHistory(history, a);
 }
 
 void FitMatchToWindow(engine::GameObject& canvas) {
@@ -137,6 +157,7 @@ void FitMatchToWindow(engine::GameObject& canvas) {
     fitter.mySticker = mine->GetComponent<GifScript>();
   if (engine::GameObject* theirs = canvas.Find("OtherGifScript"))
     fitter.otherSticker = theirs->GetComponent<OtherGifScript>();
+  fitter.history = canvas.GetComponent<ThrowHistoryPanel>();
 }
 
 }  // namespace scenes

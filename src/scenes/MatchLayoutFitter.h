@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 
 class StickerFlight;
+class ThrowHistoryPanel;
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ struct MatchArrangement {
   std::array<engine::Vec2, 4> seats;  // by seat - 1
   engine::Vec2 pause, prize, autoPlay, textChat, emojiChat, myBubble, otherBubble;
   engine::Vec2 myStickerFrom, myStickerTo, otherStickerFrom, otherStickerTo;
+  engine::Vec2 historyBelowPause, historyBesidePause;
 };
 
 // The arrangement for a canvas of `canvas` units: the wide one where it shows a larger board.
@@ -34,6 +36,7 @@ class MatchLayoutFitter : public engine::Component {
   engine::GameObject *textChat = nullptr, *emojiChat = nullptr;
   engine::GameObject *myBubble = nullptr, *otherBubble = nullptr;
   StickerFlight *mySticker = nullptr, *otherSticker = nullptr;
+  ThrowHistoryPanel* history = nullptr;  // its button's two places, and the button
 
   const MatchArrangement& arrangement() const { return arrangement_; }
 

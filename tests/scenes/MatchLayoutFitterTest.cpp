@@ -164,10 +164,10 @@ TEST_P(MatchAtWindowSizeTest, NothingIsCutOrOverlaps) {
   // bubbles may speak over the board's edge, where a portrait screen has no room beside it.
   std::vector<std::string> parts;
   for (int seat : match.seats) parts.push_back(fmt::format("Seat{}/Panel", seat));
-  for (const char* control : {"PauseButton", "BetPanel", "AutoPlayPanel", "Textchatbtn",
-                              "emogjchatbtn", "myChatBox", "otherchatox"})
+  for (const char* control : {"PauseButton", "BetPanel", "ThrowHistoryButton", "AutoPlayPanel",
+                              "Textchatbtn", "emogjchatbtn", "myChatBox", "otherchatox"})
     if (Shown(control)) parts.push_back(control);
-  EXPECT_EQ(parts.size(), Match().isOnlinneMode ? 9u : 5u) << "everything the match shows";
+  EXPECT_EQ(parts.size(), Match().isOnlinneMode ? 10u : 6u) << "everything the match shows";
   const auto isBubble = [](const std::string& part) {
     return part == "myChatBox" || part == "otherchatox";
   };
