@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "art/HeaderPictures.h"
 #include "art/ItemNumber.h"
 #include "art/Logo.h"
+#include "art/MarkPicture.h"
 #include "art/MatchMarkers.h"
 #include "art/MusicPictures.h"
 #include "art/OpponentPictures.h"
@@ -47,6 +49,9 @@ using engine::Resources;
 constexpr const char* kThemePrefix = "shop/Themes/Selected/";
 constexpr const char* kBoardPrefix = "shop/Boards/Boards/";
 constexpr const char* kPawnPrefix = "pawns/";
+// The longer prefix, so it wins over kPawnPrefix for its own paths.
+constexpr const char* kMarkedPawnPrefix = "pawns/marked/";
+constexpr const char* kMarkPrefix = "marks/";
 constexpr const char* kDicePrefix = "dice/";
 constexpr const char* kBotPrefix = "match/bot/";
 constexpr const char* kBadgePrefix = "shop/Badges/";
@@ -163,29 +168,53 @@ std::pair<std::string_view, std::string_view> SplitAtSlash(std::string_view rest
   return {rest.substr(0, slash), rest.substr(slash + 1)};
 }
 
-std::string PawnPath(int set, const char* colour) {
-  return fmt::format("{}{}/{}", kPawnPrefix, set, colour);
+const PawnColour* FindColour(std::string_view name) {
+  const auto found = std::find_if(kPawnColours.begin(), kPawnColours.end(),
+                                  [name](const PawnColour& c) { return c.name == name; });
+  return found == kPawnColours.end() ? nullptr : &*found;
 }
 
-void RegisterPawns() {
+std::string PawnPath(const char* prefix, int set, const char* colour) {
+  return fmt::format("{}{}/{}", prefix, set, colour);
+}
+
+// "pawns/N/colour", or with `marked` "pawns/marked/N/colour", the pawn wearing its colour's mark.
+void RegisterPawns(const char* prefix, bool marked) {
   std::vector<std::string> paths;
   paths.reserve(kPawnSetCount * kPawnColours.size());
   for (int set = 0; set < kPawnSetCount; ++set) {
-    for (const auto& colour : kPawnColours) paths.push_back(PawnPath(set, colour.name));
+    for (const auto& colour : kPawnColours) paths.push_back(PawnPath(prefix, set, colour.name));
   }
   Resources::RegisterPictures(
-      kPawnPrefix,
-      [](std::string_view rest) -> engine::SpritePtr {
+      prefix,
+      [prefix, marked](std::string_view rest) -> engine::SpritePtr {
         const auto [setText, colourName] = SplitAtSlash(rest);
         const auto set = ParseItemNumber(setText, kPawnSetCount);
-        const auto colour =
-            std::find_if(kPawnColours.begin(), kPawnColours.end(),
-                         [name = colourName](const PawnColour& c) { return c.name == name; });
-        if (!set || colour == kPawnColours.end()) return nullptr;
+        const PawnColour* colour = FindColour(colourName);
+        if (!set || !colour) return nullptr;
+        const std::optional<MarkShape> mark = marked ? std::optional(colour->mark) : std::nullopt;
         return VectorPicture::MakeSprite(
-            PawnPath(*set, colour->name), kPawnSize,
-            [set = *set, colour = colour->colour](cairo_t* cr, double width, double height) {
-              DrawPawn(cr, set, colour, width, height);
+            PawnPath(prefix, *set, colour->name), kPawnSize,
+            [set = *set, colour = colour->colour, mark](cairo_t* cr, double width, double height) {
+              DrawPawn(cr, set, colour, width, height, mark);
+            });
+      },
+      std::move(paths));
+}
+
+void RegisterMarks() {
+  std::vector<std::string> paths;
+  for (const auto& colour : kPawnColours)
+    paths.push_back(fmt::format("{}{}", kMarkPrefix, colour.name));
+  Resources::RegisterPictures(
+      kMarkPrefix,
+      [](std::string_view rest) -> engine::SpritePtr {
+        const PawnColour* colour = FindColour(rest);
+        if (!colour) return nullptr;
+        return VectorPicture::MakeSprite(
+            fmt::format("{}{}", kMarkPrefix, colour->name), {100, 100},
+            [mark = colour->mark](cairo_t* cr, double width, double height) {
+              DrawMarkPicture(cr, mark, width, height);
             });
       },
       std::move(paths));
@@ -253,7 +282,9 @@ void RegisterArt() {
   RegisterNumbered(kAvatarPrefix, 0, kAvatarCount - 1, {256, 256}, DrawAvatar);
   RegisterNumbered(kStickerPrefix, 0, kStickerCount - 1, {256, 256}, DrawSticker);
   RegisterEmoji();
-  RegisterPawns();
+  RegisterPawns(kPawnPrefix, false);
+  RegisterPawns(kMarkedPawnPrefix, true);
+  RegisterMarks();
   RegisterDice();
   RegisterNumbered(kShopPawnsPrefix, 0, kPawnSetCount - 1, {4 * kPawnSize.x, kPawnSize.y},
                    DrawPawnSetPreview);

@@ -46,16 +46,21 @@ inline constexpr std::array kPawnSets = {
 
 inline constexpr int kPawnSetCount = static_cast<int>(kPawnSets.size());
 
+// The shape a colour wears with pawn marks on, so seats tell apart without their colours.
+enum class MarkShape { kCircle, kSquare, kTriangle, kDiamond };
+
 struct PawnColour {
   const char* name;  // as in the resource path "pawns/N/name"
   engine::Color colour;
+  MarkShape mark;
 };
 
+// Red and green, the pair colour-blind players mix up most, wear the two most unlike shapes.
 inline constexpr std::array kPawnColours = {
-    PawnColour{"yellow", palette::kYellow},
-    PawnColour{"green", palette::kGreen},
-    PawnColour{"red", palette::kRed},
-    PawnColour{"blue", palette::kBlue},
+    PawnColour{"yellow", palette::kYellow, MarkShape::kCircle},
+    PawnColour{"green", palette::kGreen, MarkShape::kSquare},
+    PawnColour{"red", palette::kRed, MarkShape::kTriangle},
+    PawnColour{"blue", palette::kBlue, MarkShape::kDiamond},
 };
 
 // Every pawn picture is kPawnSize units; the middle of its base, kPawnFoot, is the point to put

@@ -1,13 +1,14 @@
 // Draws the pawns of every set in the four seat colours, and the plain pawn shape for symbols.
 #include "art/PawnPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
 
 #include "art/Cairo.h"
+#include "art/MarkPicture.h"
 #include "art/Palette.h"
-#include "art/PawnCatalog.h"
 
 namespace art {
 
@@ -17,6 +18,9 @@ using engine::Color;
 
 constexpr double kMidX = kPawnSize.x / 2;
 constexpr double kOutline = 4;
+// Wider than most heads: at a pawn's size on the board the mark must read at a glance.
+constexpr double kMarkRadius = 21;
+constexpr double kBandWidth = 7;
 
 // One step up the right-hand side of a pawn's body, in offsets from the middle line.
 struct ProfileCurve {
@@ -262,6 +266,19 @@ void Gem(cairo_t* cr, const TrimPlaces& places, Color outline) {
   FillWith(cr, palette::kWhite);
 }
 
+bool TrimsTheHead(PawnTrim trim) {
+  return trim == PawnTrim::kStar || trim == PawnTrim::kHeart || trim == PawnTrim::kCrown;
+}
+
+// The head is where a pawn is seen first, even behind another; a trimmed head sends the mark to
+// the front of the body, where no head trim reaches.
+void Mark(cairo_t* cr, MarkShape mark, const PawnSet& style, const TrimPlaces& places) {
+  double y = TrimsTheHead(style.trim) ? places.gemY : places.headY;
+  // A band round the collar pushes the mark up, off the band.
+  if (style.trim == PawnTrim::kBand) y = std::min(y, places.bandY - kBandWidth / 2 - kMarkRadius);
+  DrawMark(cr, mark, kMidX, y, kMarkRadius);
+}
+
 void Trim(cairo_t* cr, PawnTrim trim, const TrimPlaces& places, const std::vector<PathPtr>& parts,
           Color outline) {
   const double r = places.headRadius;
@@ -286,7 +303,7 @@ void Trim(cairo_t* cr, PawnTrim trim, const TrimPlaces& places, const std::vecto
       Bands(cr, parts, {places.ringY[0], places.ringY[1]}, 5, palette::kWhite);
       break;
     case PawnTrim::kBand:
-      Bands(cr, parts, {places.bandY}, 7, palette::kGold);
+      Bands(cr, parts, {places.bandY}, kBandWidth, palette::kGold);
       break;
     case PawnTrim::kGem:
       Gem(cr, places, outline);
@@ -299,8 +316,13 @@ void Trim(cairo_t* cr, PawnTrim trim, const TrimPlaces& places, const std::vecto
 
 }  // namespace
 
-void DrawPawn(cairo_t* cr, int set, Color colour, double width, double height) {
-  const PawnSet& style = kPawnSets.at(static_cast<size_t>(set));
+void DrawPawn(cairo_t* cr, int set, Color colour, double width, double height,
+              std::optional<MarkShape> mark) {
+  DrawPawn(cr, kPawnSets.at(static_cast<size_t>(set)), colour, width, height, mark);
+}
+
+void DrawPawn(cairo_t* cr, const PawnSet& style, Color colour, double width, double height,
+              std::optional<MarkShape> mark) {
   cairo_save(cr);
   FitUnits(cr, width, height, kPawnSize.x, kPawnSize.y);
   Shadow(cr);
@@ -324,6 +346,8 @@ void DrawPawn(cairo_t* cr, int set, Color colour, double width, double height) {
   }
   const TrimPlaces places = PlacesFor(style.shape);
   Gloss(cr, style.finish, places, parts);
+  // Over the gloss, which would wash out the mark's edge, and under the trim, which stays whole.
+  if (mark) Mark(cr, *mark, style, places);
   Trim(cr, style.trim, places, parts, outline);
   cairo_restore(cr);
 }

@@ -4,6 +4,7 @@
 #include "effects/DeviceVibration.h"
 #include "effects/MenuMusic.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "platform/LocalNotifications.h"
 #include "record/PrefKeys.h"
@@ -33,6 +34,10 @@ void FollowMusicSetting(bool on) {
 
 }  // namespace
 
+void FollowLargeTextSetting() {
+  engine::Label::SetTextScale(IsOn(record::kLargeText) ? engine::Label::kLargeTextScale : 1);
+}
+
 void SettingHandler::Start() {
   const bool music = IsOn(record::kPlayerMusic);
   Show(Music, music);
@@ -43,6 +48,8 @@ void SettingHandler::Start() {
   Show(Sound, IsOn(record::kPlayerSound));
   Show(Vibrationimg, IsOn(record::kPlayerVibration));
   Show(Notification, IsOn(record::kPlayerNotification));
+  Show(PawnMarks, IsOn(record::kPawnMarks));
+  Show(LargeText, IsOn(record::kLargeText));
 }
 
 bool SettingHandler::ShowsOn(const engine::Image* icon) const {
@@ -83,4 +90,17 @@ void SettingHandler::ToggleNotification() {
   } else if (notifications) {
     notifications->ScheduleReminders();
   }
+}
+
+void SettingHandler::TogglePawnMarks() {
+  const bool on = !ShowsOn(PawnMarks);
+  Show(PawnMarks, on);
+  Store(record::kPawnMarks, on);
+}
+
+void SettingHandler::ToggleLargeText() {
+  const bool on = !ShowsOn(LargeText);
+  Show(LargeText, on);
+  Store(record::kLargeText, on);
+  FollowLargeTextSetting();
 }

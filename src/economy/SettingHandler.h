@@ -1,6 +1,6 @@
-// The settings panel's four switches: music, sound effects, vibration and notifications. Each
-// switch's state is its icon (on exactly while the icon shows `On`), is stored at once and takes
-// effect at once.
+// The settings panel's switches: music, sound effects, vibration, notifications, pawn marks and
+// large text. Each switch's state is its icon (on exactly while the icon shows `On`), is stored at
+// once and takes effect at once; pawn marks from the next match.
 #pragma once
 
 #include "effects/AudioManager.h"
@@ -10,6 +10,9 @@
 
 class NotificationManager;
 
+// Sets the labels' text scale from the large-text switch in the store.
+void FollowLargeTextSetting();
+
 class SettingHandler : public engine::Component {
  public:
   engine::SpritePtr On;
@@ -18,6 +21,8 @@ class SettingHandler : public engine::Component {
   engine::Image* Sound = nullptr;
   engine::Image* Vibrationimg = nullptr;
   engine::Image* Notification = nullptr;
+  engine::Image* PawnMarks = nullptr;
+  engine::Image* LargeText = nullptr;
   AudioManager* audiomanger = nullptr;
   // Turning notifications on schedules the reminders; none in a scene without one.
   NotificationManager* notifications = nullptr;
@@ -26,6 +31,8 @@ class SettingHandler : public engine::Component {
   void ToggleSound();
   void ToggleVibrate();
   void ToggleNotification();
+  void TogglePawnMarks();
+  void ToggleLargeText();
 
  protected:
   void Start() override;

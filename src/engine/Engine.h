@@ -41,6 +41,8 @@ class Engine {
   Time time;
   Random random;
   SceneManager scenes;
+  // Every label's size is multiplied by this (the large-text setting); see Label.
+  float textScale = 1;
 
   // Runs one frame that lasted `unscaledDelta` real seconds.
   void Frame(double unscaledDelta);

@@ -6,11 +6,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "effects/AudioManager.h"
 #include "effects/DeviceVibration.h"
 #include "engine/Engine.h"
 #include "match/DiceAnimationTrigger.h"
+#include "match/KeptMatch.h"
 #include "match/PawnController.h"
 #include "match/rules/MovePriority.h"
 #include "match/rules/TurnCycle.h"
@@ -62,9 +64,109 @@ void OfflineGameController::Start() {
   if (myPlayerName) myPlayerName->text = record::Get(engine::Prefs(), record::kPlayerName);
   rand = engine::Engine::Get().random.Range(1, kDiceSkins);
   ReadSession();
-  startGame();
+  const bool resumed = ResumeKeptMatch();
+  KeepProgress();
   ApplyDiceSkins();
   DressOpponent();
+  if (resumed) {
+    ShowResumedMatch();
+  } else {
+    startGame();
+  }
+}
+
+// The menu asked for the kept match: the die, the state and the history go on from its last
+// throw. One that cannot be resumed after all leaves the fresh match in place.
+bool OfflineGameController::ResumeKeptMatch() {
+  record::MatchSession& session = record::Session();
+  if (!session.resumeKept) return false;
+  session.resumeKept = false;
+  std::optional<ResumableMatch> kept = KeptMatch(engine::Prefs()).Load();
+  if (!kept) return false;
+  if (kept->tape.players != TotalPlayers) {
+    spdlog::warn("the kept match has {} players, the session {}; starting afresh",
+                 kept->tape.players, TotalPlayers);
+    return false;
+  }
+  seed_ = kept->tape.seed;
+  die_ = kept->replayed.die;
+  state_ = kept->replayed.state;
+  history_ = std::move(kept->replayed.history);
+  spdlog::info("match resumes after {} throws with die seed {}", throws(), seed_);
+  return true;
+}
+
+void OfflineGameController::ShowResumedMatch() {
+  ApplySeatVisibility();
+  PlacePawns();
+  ShowLastFaces();
+  ChangePawnSortOrder();
+  if (state_.phase == rules::Phase::kAwaitMove) {
+    ShowPendingThrow();
+  } else {
+    startGame();
+  }
+}
+
+// The throw the match stopped on waits for its move: the offered pawns marked, the die not to
+// be tapped again, and the computer choosing at once, as after the throw's result display.
+void OfflineGameController::ShowPendingThrow() {
+  const int seat = state_.PlayerTurnNum;
+  ShowTurn(seat);
+  if (Dice[seat - 1]) Dice[seat - 1]->interactable = false;
+  SetActive(TurnMarkers[seat - 1], false);
+  ShowMarkers();
+  if (ComputerSeat(seat)) PlayByPriority(seat);
+}
+
+// Each seat's die shows the face it threw last, as when the match stopped. A kept match is never
+// online, so every seat throws the player's own skin.
+void OfflineGameController::ShowLastFaces() {
+  const int skin = SkinOfSeatToAct();
+  if (!ValidSkin(skin)) return;
+  std::array<bool, rules::kSeats> shown{};
+  for (auto played = history_.rbegin(); played != history_.rend(); ++played) {
+    if (std::exchange(shown[played->seat - 1], true)) continue;
+    if (engine::Image* face = DiceFaceImage[played->seat - 1])
+      face->SetSprite(DiceFaces[skin - 1][played->face - 1]);
+  }
+}
+
+// Each pawn out of its yard stands on its square, beside those that arrived there before it.
+void OfflineGameController::PlacePawns() {
+  for (int square = 0; square < rules::kSquares; ++square) {
+    const rules::SquareRecord onIt = state_.Square(square);
+    for (int place = 0; place < onIt.pawnsOnIt; ++place)
+      if (PawnController* pawn = PawnByIndex(onIt.PawnIndexes[place])) pawn->StandAt(place);
+  }
+}
+
+rules::MatchTape OfflineGameController::Tape() const {
+  rules::MatchTape tape{.players = TotalPlayers, .seed = seed_, .throws = history_};
+  const record::MatchSession& session = record::Session();
+  if (isbot) {
+    tape.mode = isOnlinneMode ? rules::MatchMode::kOnline : rules::MatchMode::kComputer;
+    tape.opponent = isOnlinneMode ? record::Get(engine::Prefs(), record::kOnlinePlayerNum)
+                                  : session.botSelectedNum;
+    tape.bet = session.betamount;
+  }
+  for (int seat = 1; seat <= rules::kSeats; ++seat)
+    if (state_.SeatInPlay(seat) && ComputerSeat(seat)) tape.computerSeats.push_back(seat);
+  return tape;
+}
+
+bool OfflineGameController::KeptAfterMoves() const {
+  return !isOnlinneMode && !abandoned_ && state_.winner == 0 && !MatchFinished();
+}
+
+void OfflineGameController::Abandon() {
+  abandoned_ = true;
+  if (!KeptMatch(engine::Prefs()).Forget()) spdlog::warn("the kept match could not be forgotten");
+}
+
+void OfflineGameController::KeepProgress() {
+  if (KeptAfterMoves() && !KeptMatch(engine::Prefs()).Keep(Tape()))
+    spdlog::warn("the match could not be kept after throw {}", throws());
 }
 
 void OfflineGameController::ReadSession() {
@@ -199,8 +301,10 @@ bool OfflineGameController::ThrowDie(int seat) {
   const bool forced = !forcedFaces_.empty();
   const int face = NextFace();
   const bool thrown = rules::Throw(state_, seat, face);
-  if (thrown) history_.push_back({.seat = seat, .face = face, .forced = forced});
-  return thrown;
+  if (!thrown) return false;
+  history_.push_back({.seat = seat, .face = face, .forced = forced});
+  KeepProgress();
+  return true;
 }
 
 int OfflineGameController::NextFace() {
@@ -230,8 +334,11 @@ rules::MoveResult OfflineGameController::MovePawn(int pawnIndexNum) {
   return move;
 }
 
+// The winning move is not kept: the match is decided, and its end forgets the kept copy.
 void OfflineGameController::RecordMove(const rules::MoveResult& move) {
-  if (move.moved && !history_.empty()) history_.back().pawn = move.pawn;
+  if (!move.moved || history_.empty()) return;
+  history_.back().pawn = move.pawn;
+  KeepProgress();
 }
 
 engine::Routine OfflineGameController::ShowThrowResult(int val, int skin) {

@@ -2,7 +2,9 @@
 // start, throw, result display, offer, turn pass), the online turn timer, the computer's and the
 // simulated opponent's timed play, and auto-play. The rules' state is private: every throw and
 // every move goes through ThrowDie and MovePawn, so the match's history misses nothing. This
-// component times the rules, and shows them on the seats' dice, overlays, markers and rings.
+// component times the rules, and shows them on the seats' dice, overlays, markers and rings. A
+// local or computer match is kept in the store after every throw and move, and the menu can ask
+// for it to be resumed from there.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "engine/Signal.h"
 #include "match/rules/MatchDie.h"
 #include "match/rules/MatchState.h"
+#include "match/rules/MatchTape.h"
 #include "match/rules/Offer.h"
 #include "match/rules/PawnMove.h"
 #include "match/rules/PlayedThrow.h"
@@ -103,11 +106,21 @@ class OfflineGameController : public engine::Component {
   uint64_t seed() const { return seed_; }
   // The seed's short SHA-256 fingerprint, shown from the start so the dice are seen to be fixed.
   std::string fingerprint() const { return rules::SeedFingerprint(seed_); }
+  // The die as it stands, drawn as often as the match has thrown without a forced face.
+  const rules::MatchDie& die() const { return die_; }
   // Scripts and tests only: the next throws show `faces` in order, then the die draws again.
   // Refused (false, nothing queued) when a face is outside 1..6.
   bool ForceNextThrows(const std::vector<int>& faces);
   // Some throw of this match was set by a script or a test.
   bool throwsForced() const;
+  // This match as a tape: the session's figures, the die's seed and every throw so far.
+  rules::MatchTape Tape() const;
+  // A local or computer match still undecided is kept after every throw and move, so that it
+  // can be resumed at the next start; an online match never is.
+  bool KeptAfterMoves() const;
+  // The player restarts or leaves: the kept match is forgotten, and nothing more is kept of this
+  // one while the scene changes.
+  void Abandon();
   // Tests set up a position to play on from there.
   void SetPosition(const rules::MatchState& position) { state_ = position; }
 
@@ -151,12 +164,19 @@ class OfflineGameController : public engine::Component {
   size_t OpponentEntry() const;
   int NextFace();
   void RecordMove(const rules::MoveResult& move);
+  void KeepProgress();
+  bool ResumeKeptMatch();
+  void ShowResumedMatch();
+  void ShowPendingThrow();
+  void ShowLastFaces();
+  void PlacePawns();
 
   engine::RoutineId timer_ = 0;
   engine::RoutineId botThrow_ = 0;
   engine::RoutineId autoPlaySwitch_ = 0;
   engine::RoutineId autoPlayStep_ = 0;
   bool matchEnded_ = false;
+  bool abandoned_ = false;
   rules::MatchState state_;
   // The die has its own generator, so looks and timings drawn from the engine's never change
   // the throws.

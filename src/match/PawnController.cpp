@@ -55,6 +55,12 @@ void PawnController::MakePawnMove() {
   if (move.moved) ShowMove(move);
 }
 
+void PawnController::StandAt(int place) {
+  engine::Tweens().KillAll(gameObject());
+  Destination = StackedPosition(*Path[TotalStepsCount()], place);
+  gameObject().rect().anchoredPosition = Destination;
+}
+
 void PawnController::ShowMove(const rules::MoveResult& move) {
   offlinegamecontroller->ShowMarkers();
   engine::Tweens().KillAll(gameObject());

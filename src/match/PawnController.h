@@ -40,6 +40,9 @@ class PawnController : public engine::Component {
 
   // Plays this pawn with the current throw; a pawn that may not move ignores the call.
   void MakePawnMove();
+  // Puts the pawn on its square at once, `place` pawns having arrived there before it: a resumed
+  // match shows its pawns where they stood.
+  void StandAt(int place);
   // Shows a move the rules have made for this pawn.
   void ShowMove(const rules::MoveResult& move);
   // Plays the step sound `steps` times across the walk; values outside 1..6 play nothing.

@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/TweenManager.h"
+#include "match/KeptMatch.h"
 #include "match/OfflineGameController.h"
 #include "match/PawnController.h"
 #include "platform/Share.h"
@@ -64,6 +65,10 @@ std::string PrizeText() {
 }
 
 void SetTimeScale(double scale) { engine::Engine::Get().time.setTimeScale(scale); }
+
+void ForgetKeptMatch() {
+  if (!KeptMatch(engine::Prefs()).Forget()) spdlog::warn("the kept match could not be forgotten");
+}
 
 }  // namespace
 
@@ -225,6 +230,9 @@ void GameGuiControllerOffline::ShowOnlineEnd(int moverSeat) {
 }
 
 void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
+  // A decided match is never offered again; the prize forgets it in its own transaction.
+  const bool pays = AgainstComputer() && moverSeat == 1 && !record::Session().RewardGiven;
+  if (!pays) ForgetKeptMatch();
   const FinishPanel& panel = FinishPanelOffline;
   SetActive(panel.panel, true);
   const std::string player = record::Get(engine::Prefs(), record::kPlayerName);
@@ -261,9 +269,13 @@ void GameGuiControllerOffline::ShowOfflineEnd(int moverSeat) {
 
 void GameGuiControllerOffline::PayComputerWin() {
   if (audiomanager) audiomanager->CoinSoundPlay();
-  const int wins = record::Get(engine::Prefs(), record::kGamesWon);
-  if (!record::Wallet(engine::Prefs()).Pay(record::ComputerWinPayout(wins)))
-    spdlog::error("the computer match's prize could not be paid");
+  engine::PreferenceStore& store = engine::Prefs();
+  const int wins = record::Get(store, record::kGamesWon);
+  bool paid = false;
+  const bool written = store.Transaction([&] {
+    paid = record::Wallet(store).Pay(record::ComputerWinPayout(wins)) && KeptMatch(store).Forget();
+  });
+  if (!written || !paid) spdlog::error("the computer match's prize could not be paid");
   record::Session().RewardGiven = true;
 }
 
@@ -297,6 +309,14 @@ void GameGuiControllerOffline::WatchFocus() {
   }
 }
 
+void GameGuiControllerOffline::AbandonMatch() {
+  if (offlineGameController) {
+    offlineGameController->Abandon();
+  } else {
+    ForgetKeptMatch();
+  }
+}
+
 void GameGuiControllerOffline::Pause() {
   if (restarting_) return;
   if (!Online()) SetTimeScale(0);
@@ -319,6 +339,7 @@ void GameGuiControllerOffline::Restart() {
   }
   // One fee, one match: nothing may pause or tap again while the scene changes.
   restarting_ = true;
+  AbandonMatch();
   std::vector<engine::Button*> buttons;
   if (PausePanel) PausePanel->CollectComponentsInChildren(buttons, true);
   for (engine::Button* button : buttons) button->interactable = false;
@@ -341,6 +362,7 @@ void GameGuiControllerOffline::LoadMainMenu() {
     SetActive(OnlineQuitPanel, true);
     return;
   }
+  AbandonMatch();
   SetTimeScale(1);
   StartCoroutine(LoadMainMenuOfflineAfter(kMenuDelay));
 }

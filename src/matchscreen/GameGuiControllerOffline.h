@@ -100,6 +100,8 @@ class GameGuiControllerOffline : public engine::Component {
   void WriteStatus(const std::string& status);
   void PayComputerWin();
   void PayOnlineWin();
+  // Restart and leaving: the match is not offered at the next start.
+  void AbandonMatch();
   void WatchFocus();
   engine::Routine LoadMainMenuOfflineAfter(double seconds);
   engine::Routine RestartOnRealTime();

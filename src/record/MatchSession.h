@@ -17,6 +17,8 @@ struct MatchSession {
   int32_t betamount = 0;
   bool GameFinished = false;
   bool RewardGiven = false;
+  // The menu asks the match to go on from the kept match instead of starting afresh.
+  bool resumeKept = false;
   std::vector<std::string> MusicsLinks;
 };
 

@@ -115,6 +115,12 @@ inline constexpr IntKey kPlayerMusic{"PlayerMusic", 1};
 inline constexpr IntKey kPlayerSound{"PlayerSound", 1};
 inline constexpr IntKey kPlayerVibration{"PlayerVibration", 1};
 inline constexpr IntKey kPlayerNotification{"PlayerNotification", 1};
+// The unfinished local or computer match, as its tape's text; absent when there is none.
+inline constexpr StringKey kKeptMatch{"KeptMatch", ""};
+// Accessibility switches, off until the player turns them on: a shape per colour on its pawns,
+// yard, home column and seat, and every text a quarter larger.
+inline constexpr IntKey kPawnMarks{"PawnMarks", 0};
+inline constexpr IntKey kLargeText{"LargeText", 0};
 
 template <typename Key>
 concept AnyIntKey = std::convertible_to<decltype(Key::name), std::string_view> &&

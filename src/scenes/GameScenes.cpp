@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/SettingHandler.h"
 #include "record/SceneNames.h"
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
@@ -13,7 +14,11 @@ namespace {
 
 engine::SceneManager::Builder WithOptions(void (*build)(engine::Scene&, const GameSceneOptions&),
                                           std::shared_ptr<const GameSceneOptions> options) {
-  return [build, options](engine::Scene& scene) { build(scene, *options); };
+  return [build, options](engine::Scene& scene) {
+    // Scenes lay their texts out as they are built, so each takes the text size stored now.
+    FollowLargeTextSetting();
+    build(scene, *options);
+  };
 }
 
 }  // namespace

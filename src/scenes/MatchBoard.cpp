@@ -13,6 +13,7 @@
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/MarkerPulse.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MatchMarks.h"
 
 namespace scenes {
 
@@ -60,7 +61,7 @@ engine::GameObject& AddMarker(engine::GameObject& pawn, std::string name, std::s
 
 PawnController& AddPawn(engine::GameObject& seatLayer, int seat, int pawn,
                         OfflineGameController& controller, AudioManager& sounds,
-                        const std::vector<PathObject*>& squares) {
+                        const std::vector<PathObject*>& squares, bool marked) {
   engine::GameObject& object = seatLayer.AddChild(fmt::format("{}", pawn));
   // The square's centre sits a little above the pawn's foot, so the pawn covers its own square
   // and only its head reaches into the one behind.
@@ -75,7 +76,7 @@ PawnController& AddPawn(engine::GameObject& seatLayer, int seat, int pawn,
   engine::GameObject& body = object.AddChild("Body");
   body.rect().Stretch();
   auto& picture = body.AddComponent<engine::Image>();
-  picture.SetSprite(fmt::format("pawns/0/{}", SeatColour(seat)));
+  picture.SetSprite(PawnPicturePath(0, SeatColour(seat), marked));
   picture.preserveAspect = true;
   controllerOfPawn.captureMarker =
       &AddMarker(object, "Capture", "match/capture", {0.5f, 0.6f}, {kCell, kCell});
@@ -101,12 +102,12 @@ std::vector<engine::Image*>& SlotsOf(GameGuiControllerOffline& gui, int seat) {
 }
 
 void AddPawns(engine::GameObject& board, OfflineGameController& controller, AudioManager& sounds,
-              const std::vector<PathObject*>& squares, GameGuiControllerOffline& gui) {
+              const std::vector<PathObject*>& squares, GameGuiControllerOffline& gui, bool marked) {
   engine::GameObject& layer = AddLayer(board, "Pawns");
   for (int seat = 1; seat <= rules::kSeats; ++seat) {
     engine::GameObject& seatLayer = AddLayer(layer, fmt::format("Pawn_{}", seat));
     for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn) {
-      PawnController& added = AddPawn(seatLayer, seat, pawn, controller, sounds, squares);
+      PawnController& added = AddPawn(seatLayer, seat, pawn, controller, sounds, squares, marked);
       added._gameGuiControllerOffline = &gui;
       controller.PawnsOf(seat)[pawn] = &added;
       SlotsOf(gui, seat).push_back(added.gameObject().Find("Body")->GetComponent<engine::Image>());
@@ -114,11 +115,11 @@ void AddPawns(engine::GameObject& board, OfflineGameController& controller, Audi
   }
 }
 
-void FillPawnSets(GameGuiControllerOffline& gui) {
+void FillPawnSets(GameGuiControllerOffline& gui, bool marked) {
   constexpr std::array<const char*, 4> kSetOrder = {"red", "green", "blue", "yellow"};
   for (int set = 0; set < GameGuiControllerOffline::kPawnSets; ++set)
     for (size_t colour = 0; colour < kSetOrder.size(); ++colour)
-      gui.Pins[set][colour] = fmt::format("pawns/{}/{}", set, kSetOrder[colour]);
+      gui.Pins[set][colour] = PawnPicturePath(set, kSetOrder[colour], marked);
 }
 
 }  // namespace
@@ -132,9 +133,11 @@ void AddBoard(engine::GameObject& canvas, OfflineGameController& controller, Aud
   image.SetSprite("shop/Boards/Boards/0");
   image.raycastTarget = false;
   gui.BoardImage = &image;
+  const bool marked = PawnMarksOn();
+  if (marked) AddBoardMarks(board);
   const std::vector<PathObject*> squares = AddSquares(board, controller);
-  AddPawns(board, controller, sounds, squares, gui);
-  FillPawnSets(gui);
+  AddPawns(board, controller, sounds, squares, gui, marked);
+  FillPawnSets(gui, marked);
 }
 
 }  // namespace scenes

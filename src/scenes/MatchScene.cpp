@@ -70,10 +70,10 @@ void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& control
   auto& back = panel.AddComponent<engine::Image>();
   back.SetSprite("match/seatpanel");
   back.color = kAutoPlayColor;
-  engine::Label& text = AddText(panel, "Text", "Auto-play", 34, {0, 90}, {226, 50});
+  engine::Label& text = AddText(panel, "Text", "Auto-play", 34, {0, 92}, {226, 50});
   text.color = kPanelText;
   text.bold = true;
-  AddText(panel, "Hint", "the game plays for you", 24, {0, 38}, {220, 64}).color = kPanelText;
+  AddText(panel, "Hint", "the game plays for you", 24, {0, 36}, {220, 60}).color = kPanelText;
   AddButton(panel, "DisableAutoPlayButton", "Play myself", {0, -70}, {216, 100}, 30,
             [&controller] { controller.DisableMyAutoPlay(); });
   panel.SetActive(false);

@@ -13,6 +13,7 @@
 #include "matchscreen/GameGuiControllerOffline.h"
 #include "matchscreen/MarkerPulse.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MatchMarks.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -132,6 +133,8 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
   engine::Label& name = AddName(group, seat == 1 ? "" : fmt::format("Player {}", seat),
                                 {TowardsEdge(seat) * 85, kNameY});
   AddDie(group, seat, controller);
+  // Below the die, clear of the name on the other side.
+  if (PawnMarksOn()) AddSeatMark(group, seat, {-TowardsEdge(seat) * 160, kNameY}, 64);
   if (seat == 1) {
     gui.MyProfie = &avatar;
     gui.myBadge = &AddBadge(group, seat, avatarAt);

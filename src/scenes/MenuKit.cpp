@@ -50,7 +50,7 @@ platform::FileBrowser& AddFileBrowser(engine::GameObject& canvas, std::string na
                                       std::string_view title, std::string hint) {
   engine::GameObject& panel = AddCardPanel(canvas, std::move(name), title, kBrowserCard);
   auto& browser = panel.AddComponent<platform::FileBrowser>();
-  browser.folderLabel = &AddInk(panel, "Folder", "", 34, {0, 720}, {900, 60});
+  browser.folderLabel = &AddInk(panel, "Folder", "", 34, {0, 695}, {900, 50});
   engine::GameObject& viewport = panel.AddChild("List");
   viewport.rect().Place({0.5f, 0.5f}, {0, 40}, kBrowserListSize);
   viewport.AddComponent<engine::Image>().color = {0, 0, 0, 24};

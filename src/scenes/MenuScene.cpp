@@ -22,6 +22,7 @@
 #include "scenes/MenuMusicPanels.h"
 #include "scenes/MenuPlayServicesPanels.h"
 #include "scenes/MenuProfilePanels.h"
+#include "scenes/MenuResumePanel.h"
 #include "scenes/MenuSettingsPanels.h"
 #include "scenes/MenuShopPanels.h"
 #include "scenes/MenuSocialPanels.h"
@@ -51,10 +52,12 @@ constexpr engine::Color kWifiInk = engine::Color::Rgb(0x4a2f00);
 
 // The connectivity icon at the online button's left end; it sets up inactive so it starts with
 // its picture slot.
-void AddWifiIcon(engine::GameObject& button) {
-  engine::GameObject& icon = button.AddChild("Wifi");
+void AddWifiIcon(engine::Button& button) {
+  constexpr float kIconX = -232, kIconSide = 68;
+  engine::GameObject& icon = button.gameObject().AddChild("Wifi");
   icon.SetActive(false);
-  icon.rect().Place({0.5f, 0.5f}, {-232, 4}, {68, 68});
+  icon.rect().Place({0.5f, 0.5f}, {kIconX, 4}, {kIconSide, kIconSide});
+  CaptionRightOf(button, kIconX + kIconSide / 2);
   auto& image = icon.AddComponent<engine::Image>();
   image.raycastTarget = false;
   image.color = kWifiInk;  // the art is white; the button's ink reads on its yellow
@@ -69,7 +72,7 @@ void AddPlayButtons(engine::GameObject& home, Launcher& hub) {
       [&hub] { hub.TokenmereOpen(); });
   engine::Button& online = AddButton(home, "OnlineButton", "Play Online", {0, 240},
                                      [&hub] { hub.OnlinePlaybtnpressed(); });
-  AddWifiIcon(online.gameObject());
+  AddWifiIcon(online);
   AddButton(home, "ComputerButton", "Vs Computer", {0, 60}, [&hub] {
     hub.Modeselectpanel->SetActive(false);
     hub.computerpanel->SetActive(true);
@@ -227,6 +230,7 @@ void BuildLauncher(engine::Scene& scene, const GameSceneOptions& options) {
   AddSocialPanels(canvas, hub);
   AddLinksPanel(canvas, home, hub, SmallButtonAt("MoreButton"));
   banner.welcome = &AddWelcome(home);
+  AddResumePanel(canvas, hub);
   AddLoadingScreen(canvas, hub);
 }
 

@@ -25,15 +25,19 @@ struct SwitchRow {
   void (SettingHandler::*toggle)();
 };
 
-constexpr std::array<SwitchRow, 4> kSwitches = {{
+constexpr std::array<SwitchRow, 6> kSwitches = {{
     {"MusicSwitch", "Music", &SettingHandler::Music, &SettingHandler::ToggleMusic},
     {"SoundSwitch", "Sound", &SettingHandler::Sound, &SettingHandler::ToggleSound},
     {"VibrationSwitch", "Vibration", &SettingHandler::Vibrationimg, &SettingHandler::ToggleVibrate},
     {"NotificationSwitch", "Notifications", &SettingHandler::Notification,
      &SettingHandler::ToggleNotification},
+    {"PawnMarksSwitch", "Pawn marks", &SettingHandler::PawnMarks, &SettingHandler::TogglePawnMarks},
+    {"LargeTextSwitch", "Large text", &SettingHandler::LargeText, &SettingHandler::ToggleLargeText},
 }};
-constexpr float kFirstSwitchY = 230;
-constexpr float kSwitchGap = 150;
+constexpr engine::Vec2 kCardSize{900, 1300};
+constexpr float kFirstSwitchY = 380;
+constexpr float kSwitchGap = 140;
+constexpr engine::Vec2 kBackAt{0, -500};
 constexpr engine::Vec2 kSwitchSize{200, 100};
 
 void AddSwitch(engine::GameObject& panel, SettingHandler& settings, const SwitchRow& row, float y) {
@@ -59,13 +63,13 @@ void AddSettingsPanels(engine::GameObject& canvas, engine::GameObject& home, Lau
   settings.Off = engine::Resources::LoadSprite("ui/switch-off");
   settings.audiomanger = &sounds;
   settings.notifications = &reminders;
-  engine::GameObject& panel = AddCardPanel(canvas, "settingpanel", "Settings", {900, 1000});
+  engine::GameObject& panel = AddCardPanel(canvas, "settingpanel", "Settings", kCardSize);
   float y = kFirstSwitchY;
   for (const SwitchRow& row : kSwitches) {
     AddSwitch(panel, settings, row, y);
     y -= kSwitchGap;
   }
-  AddBackHomeButton(panel, hub, {0, -380});
+  AddBackHomeButton(panel, hub, kBackAt);
   hub.settingpanel = &panel;
   AddSmallButton(home, "SettingsButton", "Settings", buttonAt, menudata::kSmallButtonSize,
                  [&panel, &hub] {

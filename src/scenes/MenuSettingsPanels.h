@@ -1,4 +1,4 @@
-// The menu's settings screen with its four switches, and the reminders scheduled at each start
+// The menu's settings screen with its switches, and the reminders scheduled at each start
 // of the menu.
 #pragma once
 

@@ -134,7 +134,9 @@ void AddPreview(engine::GameObject& screen, ShopHandler& handler, const VideoTab
   preview.price->bold = true;
   engine::Button& watch = AddPreviewButton(panel, "WatchButton", "Watch", -200,
                                            [&handler, category] { handler.Watch(category); });
-  AddPicture(watch.gameObject(), "Icon", "", {-135, 4}, {70, 70});
+  constexpr float kIconX = -135, kIconSide = 70;
+  AddPicture(watch.gameObject(), "Icon", "", {kIconX, 4}, {kIconSide, kIconSide});
+  CaptionRightOf(watch, kIconX + kIconSide / 2);
   preview.buybtn = &watch.gameObject();
   preview.applybtn = &AddPreviewButton(panel, "ApplyButton", "Apply", -200, [&handler, category] {
                         handler.Apply(category);
@@ -182,11 +184,12 @@ void AddStickerTile(engine::GameObject& content, int number) {
   engine::Button& card = AddTileCard(content, fmt::format("Sticker{}", number), number);
   engine::GameObject& tile = card.gameObject();
   AddInk(tile, "Name", std::string(sticker.name), 38, {0, -50}, {300, 50}).bold = true;
-  AddText(tile, "Picture", std::string(sticker.emoji), 150, {0, 80}, {270, 200});
+  AddText(tile, "Picture", std::string(sticker.emoji), 150, {0, 80}, {270, 180});
   engine::GameObject& progress = tile.AddChild("Progress");
   progress.rect().Place({0.5f, 0.5f}, {0, -100}, {260, 46});
   AddInk(progress, "Text", "", 32, {0, 0}, {260, 46});
-  AddText(tile, "Lock", "🔒", 60, {110, 150}, {80, 80});
+  // In the corner, clear of the sticker however large the text setting draws it.
+  AddText(tile, "Lock", "🔒", 60, {125, 160}, {56, 56});
   AddTileButtonFace(tile, "Watch");
   auto& details = tile.AddComponent<GifDetails>();
   details.GifNum = number;

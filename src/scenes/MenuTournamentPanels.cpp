@@ -48,10 +48,10 @@ void AddCupCard(engine::GameObject& list, const Cup& cup, size_t index, Launcher
   AddPicture(card, "PrizeIcon", "ui/circle", {-200, -60}, {50, 50}).color = art::palette::kGold;
   AddCaption(card, "Prize", "", 56, {-40, -60}, {260, 80}).bold = true;
   AddPicture(card, "PlayersIcon", "ui/ring", {250, 95}, {44, 44}).color = art::palette::kGreen;
-  AddCaption(card, "PlayersCaption", "Players", 34, {330, 95}, {160, 60});
+  AddCaption(card, "PlayersCaption", "Players", 34, {355, 95}, {160, 60});
   AddCaption(card, "Players", "", 40, {330, 40}, {180, 60}).color = art::palette::kGreen;
-  AddCaption(card, "FeeCaption", "Entry Fee", 38, {250, -30}, {260, 60});
-  AddCaption(card, "EntryFees", "", 52, {250, -90}, {300, 80}).bold = true;
+  AddCaption(card, "FeeCaption", "Entry Fee", 38, {250, -25}, {260, 60});
+  AddCaption(card, "EntryFees", "", 52, {250, -95}, {300, 80}).bold = true;
   auto& figures = card.AddComponent<TournamentButton>();
   figures.TotalPrize = cup.totalPrize;
   figures.MinPlayers = cup.minPlayers;

@@ -113,8 +113,9 @@ void AddSpinSlices(engine::GameObject& wheel, float degree) {
                {kPinSize, kPinSize})
         .color = art::palette::kGold;
     engine::GameObject& item = AddArm(items, "item " + n, 90 + degree * (turn + 0.5f));
+    // As tall as the text at its own size: near the hub the slices leave no room to grow.
     AddWhiteText(item, "item text " + n, std::string(kSpinSlices[k].text), kItemTextSize,
-                 {kItemTextPosition, 0}, {160, 50});
+                 {kItemTextPosition, 0}, {160, 42});
     AddPicture(item, "item icon " + n, "ui/circle", {kItemIconPosition, 0},
                {kItemIconSize, kItemIconSize})
         .color = art::palette::kGold;
@@ -272,11 +273,12 @@ void AddDailyRewards(engine::GameObject& canvas, Launcher& hub) {
 }
 
 // A small four-colour wheel at the button's left end.
-void AddSpinIcon(engine::GameObject& button) {
-  constexpr float kIconSize = 50;
-  engine::GameObject& icon = button.AddChild("SpinIcon");
+void AddSpinIcon(engine::Button& button) {
+  constexpr float kIconSize = 50, kIconX = -88;
+  engine::GameObject& icon = button.gameObject().AddChild("SpinIcon");
   icon.SetActive(false);
-  icon.rect().Place({0.5f, 0.5f}, {-88, 0}, {kIconSize, kIconSize});
+  icon.rect().Place({0.5f, 0.5f}, {kIconX, 0}, {kIconSize, kIconSize});
+  CaptionRightOf(button, kIconX + kIconSize / 2);
   for (size_t quarter = 0; quarter < art::palette::kSeatColours.size(); ++quarter)
     AddSector(icon, "quarter " + std::to_string(quarter), kIconSize, 0.25f,
               90 * static_cast<float>(quarter), art::palette::kSeatColours[quarter]);
@@ -294,7 +296,7 @@ void AddWheelPanels(engine::GameObject& canvas, engine::GameObject& home, Launch
   engine::Button& spinButton =
       AddSmallButton(home, "SpinButton", "Spin", slotAt("SpinButton"), menudata::kSmallButtonSize,
                      [&spinPanel] { spinPanel.SetActive(true); });
-  AddSpinIcon(spinButton.gameObject());
+  AddSpinIcon(spinButton);
   AddSmallButton(home, "FortuneButton", "Fortune", slotAt("FortuneButton"),
                  menudata::kSmallButtonSize, [&fortunePanel] { fortunePanel.SetActive(true); });
   AddSmallButton(home, "DailyButton", "Daily", slotAt("DailyButton"), menudata::kSmallButtonSize,

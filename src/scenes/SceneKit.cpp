@@ -74,6 +74,16 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
   return button;
 }
 
+void CaptionRightOf(engine::Button& button, float iconRight) {
+  constexpr float kIconGap = 6;
+  engine::GameObject* caption = button.gameObject().Find("Text");
+  if (!caption) return;
+  const float left = iconRight + kIconGap;
+  const float right = button.gameObject().rect().sizeDelta.x / 2;
+  caption->rect().Place({0.5f, 0.5f}, {(left + right) / 2, 0},
+                        {right - left, caption->rect().sizeDelta.y});
+}
+
 engine::GameObject& AddModal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize,
                              engine::Color dim) {
   engine::GameObject& modal = parent.AddChild(std::move(name));

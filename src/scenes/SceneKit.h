@@ -43,6 +43,9 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vec2 position, engine::Vec2 size, float fontSize,
                           std::function<void()> onClick);
+// Moves a button's caption into the part of the button right of an icon at its left end, whose
+// right edge is `iconRight` from the button's middle, so a larger text never runs under the icon.
+void CaptionRightOf(engine::Button& button, float iconRight);
 // An inactive full-canvas panel, dimmed by `dim`, with a card of `cardSize` in its middle.
 engine::GameObject& AddModal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize,
                              engine::Color dim);

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "art/PawnCatalog.h"
 #include "art/PawnPicture.h"
 #include "art/PixelColours.h"
 #include "art/VectorPicture.h"
+#include "support/Masks.h"
 
 namespace art {
 namespace {
@@ -67,6 +69,64 @@ TEST(PawnPictureTest, NoTwoSetsLookTheSame) {
             pixels::Distance(pawns[a].pixels[i], pixels::ColourOf(pawns[b].pixels[i])) > 40 ||
             std::abs(int(pawns[a].pixels[i] >> 24) - int(pawns[b].pixels[i] >> 24)) > 64;
       EXPECT_GT(differing, 40) << "sets " << a << " and " << b;
+    }
+  }
+}
+
+engine::Bitmap Styled(const PawnSet& style, engine::Color colour, std::optional<MarkShape> mark,
+                      int width = kWidth, int height = kHeight) {
+  return VectorPicture(kPawnSize, [&](cairo_t* cr, double w,
+                                      double h) { DrawPawn(cr, style, colour, w, h, mark); })
+      .Render(width, height);
+}
+
+bool Differ(uint32_t a, uint32_t b) {
+  return pixels::Distance(a, pixels::ColourOf(b)) > 40 ||
+         std::abs(int(a >> 24) - int(b >> 24)) > 64;
+}
+
+TEST(PawnPictureTest, AMarkNeverHidesTheSetsTrim) {
+  for (const PawnSet& style : kPawnSets) {
+    if (style.trim == PawnTrim::kNone) continue;
+    for (const PawnColour& colour : kPawnColours) {
+      const PawnSet untrimmed{style.name, style.shape, PawnTrim::kNone, style.finish};
+      const engine::Bitmap plain = Styled(style, colour.colour, std::nullopt);
+      const engine::Bitmap bare = Styled(untrimmed, colour.colour, std::nullopt);
+      const engine::Bitmap marked = Styled(style, colour.colour, colour.mark);
+      int trim = 0, kept = 0;
+      for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        if (!Differ(plain.pixels[i], bare.pixels[i])) continue;
+        ++trim;
+        kept += !Differ(plain.pixels[i], marked.pixels[i]);
+      }
+      ASSERT_GT(trim, 50) << style.name;
+      // A trim drawn over the mark keeps its pixels; only its soft edge blends with the mark.
+      EXPECT_GT(kept, trim * 0.95) << style.name << " " << colour.name;
+    }
+  }
+}
+
+TEST(PawnPictureTest, EveryTwoColoursOfASetDifferByTheirMarksAtTheDrawnSize) {
+  // A pawn on the board of the smallest window.
+  constexpr int kDrawnWidth = 32, kDrawnHeight = 44;
+  for (const PawnSet& style : kPawnSets) {
+    std::vector<testsupport::Mask> marks;
+    for (const PawnColour& colour : kPawnColours) {
+      const engine::Bitmap plain =
+          Styled(style, colour.colour, std::nullopt, kDrawnWidth, kDrawnHeight);
+      const engine::Bitmap marked =
+          Styled(style, colour.colour, colour.mark, kDrawnWidth, kDrawnHeight);
+      testsupport::Mask changed(plain.pixels.size());
+      for (size_t i = 0; i < changed.size(); ++i)
+        changed[i] = Differ(plain.pixels[i], marked.pixels[i]);
+      EXPECT_GT(testsupport::Count(changed), 40) << style.name << " " << colour.name;
+      marks.push_back(std::move(changed));
+    }
+    for (size_t a = 0; a < marks.size(); ++a) {
+      for (size_t b = a + 1; b < marks.size(); ++b) {
+        EXPECT_GT(testsupport::Difference(marks[a], marks[b]), 0.2)
+            << style.name << ": " << kPawnColours[a].name << " and " << kPawnColours[b].name;
+      }
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Resources.h"
 #include "menu/MenuHarness.h"
 #include "platform/LocalNotifications.h"
@@ -52,12 +53,45 @@ class SettingsTest : public testsupport::MenuHarness {
   }
 };
 
-TEST_F(SettingsTest, AFreshInstallShowsEverySwitchOnAndPlaysTheMenuMusic) {
+TEST_F(SettingsTest, AFreshInstallShowsTheFourSwitchesOnMarksAndLargeTextOffAndPlaysMusic) {
   BootMenu();
   OpenSettings();
   for (const char* row : {"MusicSwitch", "SoundSwitch", "VibrationSwitch", "NotificationSwitch"})
     EXPECT_TRUE(ShowsOn(row)) << row;
+  for (const char* row : {"PawnMarksSwitch", "LargeTextSwitch"}) EXPECT_FALSE(ShowsOn(row)) << row;
   EXPECT_TRUE(MenuMusicPlaying());
+}
+
+TEST_F(SettingsTest, PawnMarksAreStoredAndShownAfterARestart) {
+  BootMenu();
+  OpenSettings();
+  Tap("PawnMarksSwitch/Toggle");
+  EXPECT_TRUE(ShowsOn("PawnMarksSwitch"));
+  EXPECT_EQ(Prefs().GetInt("PawnMarks", -1), 1);
+  RestartMenu();
+  Advance(kLoadingScreen);
+  OpenSettings();
+  EXPECT_TRUE(ShowsOn("PawnMarksSwitch"));
+  Tap("PawnMarksSwitch/Toggle");
+  EXPECT_EQ(Prefs().GetInt("PawnMarks", -1), 0);
+}
+
+TEST_F(SettingsTest, LargeTextEnlargesTheTextsAtOnceAndAfterARestart) {
+  BootMenu();
+  OpenSettings();
+  const auto* title = driver_->Find("settingpanel/Title").object->GetComponent<engine::Label>();
+  const engine::Rect box = title->gameObject().LocalRect();
+  const float before = title->FitIn(box.Size()).fontSize;
+  Tap("LargeTextSwitch/Toggle");
+  EXPECT_EQ(Prefs().GetInt("LargeText", -1), 1);
+  EXPECT_GT(title->FitIn(box.Size()).fontSize, before);
+  RestartMenu();
+  EXPECT_EQ(engine::Label::TextScale(), engine::Label::kLargeTextScale);
+  Advance(kLoadingScreen);
+  OpenSettings();
+  Tap("LargeTextSwitch/Toggle");
+  EXPECT_EQ(engine::Label::TextScale(), 1);
+  EXPECT_EQ(Prefs().GetInt("LargeText", -1), 0);
 }
 
 TEST_F(SettingsTest, MusicOffPausesTheMenuMusicAndOnResumesIt) {

@@ -4,6 +4,7 @@
 #include "HeadlessUi.h"
 #include "engine/Label.h"
 #include "engine/TextRasterizer.h"
+#include "support/NamedCase.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,61 @@ TEST_F(LabelTest, AFittedLineShrinksThenEndsInAnEllipsis) {
   EXPECT_EQ(cut.text.substr(cut.text.size() - 3), "…");
   engine::Label probe(cut.text, cut.fontSize);
   EXPECT_LE(probe.TextWidth(cut.text), natural * 0.3f);
+}
+
+// Large text: a quarter larger where there is room, smaller only as far as the box needs.
+struct LargeTextCase : testsupport::NamedCase {
+  Vec2 box;
+  bool wrap;
+  bool fitWidth;
+  float lowest, highest;  // the size it must be drawn at, times fontSize
+};
+
+class LargeTextTest : public LabelTest, public ::testing::WithParamInterface<LargeTextCase> {};
+
+TEST_P(LargeTextTest, TheTextGrowsAsFarAsItsBoxAllows) {
+  const LargeTextCase& c = GetParam();
+  Label& label = AddLabel({100, 1000, c.box.x, c.box.y}, "Games played this week");
+  label.fontSize = 40;
+  label.wrap = c.wrap;
+  label.fitWidth = c.fitWidth;
+  Label::SetTextScale(Label::kLargeTextScale);
+  const Label::Fitted fit = label.FitIn(c.box);
+  EXPECT_GE(fit.fontSize, 40 * c.lowest);
+  EXPECT_LE(fit.fontSize, 40 * c.highest);
+  EXPECT_EQ(fit.text, label.text) << "nothing is cut";
+  const Rect drawn = label.TextRect({0, 0, c.box.x, c.box.y});
+  EXPECT_LE(drawn.width, c.box.x);
+  EXPECT_LE(drawn.height, c.box.y);
+  if (!c.wrap) return;
+  const std::vector<std::string> lines =
+      TextRasterizer::Lines(label.DrawnStyle({0, 0, c.box.x, c.box.y}));
+  EXPECT_GT(lines.size(), 1u);
+  for (const std::string& line : lines) {
+    const bool wholeWords =
+        line.empty() || (" " + label.text + " ").find(" " + line + " ") != std::string::npos;
+    EXPECT_TRUE(wholeWords) << "\"" << line << "\" breaks a word";
+  }
+}
+
+const LargeTextCase kLargeTextCases[] = {
+    {{"roomy box"}, {900, 120}, false, false, 1.25f, 1.25f},
+    {{"narrow box"}, {520, 120}, false, false, 0.6f, 1.2f},
+    {{"narrow fitted line"}, {520, 120}, false, true, 0.6f, 1.2f},
+    {{"low box"}, {900, 52}, false, false, 0.6f, 1.2f},
+    {{"wrapped in a short box"}, {300, 150}, true, false, 0.6f, 1.2f},
+    {{"wrapped narrower than a word"}, {150, 400}, true, false, 0.6f, 1.2f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LargeTextTest, ::testing::ValuesIn(kLargeTextCases),
+                         testsupport::CaseName());
+
+TEST_F(LabelTest, AtTheNormalTextSizeATooLongTextKeepsItsSize) {
+  Label& label = AddLabel({100, 1000, 200, 60}, "Games played this week");
+  label.fontSize = 40;
+  EXPECT_EQ(label.FitIn({200, 60}).fontSize, 40);
+  Label::SetTextScale(Label::kLargeTextScale);
+  EXPECT_LT(label.FitIn({200, 60}).fontSize, 40) << "only enlarged text is fitted";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Walks every scene and taps every button once: nothing may crash or log an error.
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/NamedCase.h"
@@ -9,21 +8,11 @@
 namespace {
 
 class EveryButtonTest : public testsupport::GameHarness,
-                        public ::testing::WithParamInterface<const char*> {
- protected:
-  std::vector<std::string> ActiveButtonPaths() {
-    std::vector<engine::Button*> buttons;
-    for (auto* scene : game_->engine().scenes.LoadedScenes())
-      scene->canvas().CollectComponentsInChildren(buttons);
-    std::vector<std::string> paths;
-    for (auto* button : buttons) paths.push_back(button->gameObject().Path());
-    return paths;
-  }
-};
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryButtonTest, EveryButtonCanBeTappedWithoutErrors) {
   Boot(GetParam());
-  const auto paths = ActiveButtonPaths();
+  const auto paths = ButtonPaths();
   TearDown();
   for (const std::string& path : paths) {
     // The buttons are only known once the scene is up, so each tap gets its own data folder here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Button.h"
 #include "engine/SceneManager.h"
 
 namespace testsupport {
@@ -87,6 +88,15 @@ void GameHarness::CloseStartUpPrompts() {
     Advance(kClosingSeconds);
   }
   ADD_FAILURE() << "the start-up prompts keep coming back";
+}
+
+std::vector<std::string> GameHarness::ButtonPaths() {
+  std::vector<engine::Button*> buttons;
+  for (auto* scene : game_->engine().scenes.LoadedScenes())
+    scene->canvas().CollectComponentsInChildren(buttons);
+  std::vector<std::string> paths;
+  for (auto* button : buttons) paths.push_back(button->gameObject().Path());
+  return paths;
 }
 
 std::string GameHarness::ActiveScene() {

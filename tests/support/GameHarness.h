@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/Game.h"
@@ -40,6 +41,8 @@ class GameHarness : public ::testing::Test {
   // waiting daily reward or the review request.
   void CloseStartUpPrompts();
   engine::PreferenceStore& Prefs() { return game_->engine().prefs(); }
+  // Every active button of the loaded scenes, by object path.
+  std::vector<std::string> ButtonPaths();
   std::filesystem::path Screenshot(const std::string& name);
 
   TempDir dataDir_;

@@ -15,6 +15,7 @@ class MatchDie {
   explicit MatchDie(uint64_t seed = 0) { Seed(seed); }
   void Seed(uint64_t seed) { generator_.Seed(seed); }
   int Throw() { return generator_.Range(1, 6); }
+  friend bool operator==(const MatchDie&, const MatchDie&) = default;
 
  private:
   Pcg32 generator_;

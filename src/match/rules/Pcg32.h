@@ -40,6 +40,9 @@ class Pcg32 {
     return static_cast<int>(int64_t{min} + static_cast<int64_t>(product >> 32u));
   }
 
+  // Two generators are equal when they will give the same sequence from here on.
+  bool operator==(const Pcg32&) const = default;
+
  private:
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
   uint64_t state_ = 0;
