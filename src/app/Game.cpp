@@ -141,12 +141,14 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   engine.SetPrefs(std::move(store.store));
   engine.prefs().SetWriteFailureHandler([&game = *game] { game.failedSaveUntold_ = true; });
   engine.AddService(std::make_unique<engine::Input>());
-  engine.AddService(std::make_unique<engine::EventSystem>(engine));
+  auto& events = engine.AddService(std::make_unique<engine::EventSystem>(engine));
   engine.AddService(std::make_unique<engine::TweenManager>());
   // The first frame does not wait for the sound device.
   engine.AddService(std::make_unique<engine::Audio>(engine::Audio::Opening::InBackground));
   engine.AddService(std::make_unique<engine::Application>(appOptions));
   game->renderer_ = std::make_unique<engine::Renderer>(game->display_->renderer());
+  game->renderer_->SetOverlay(
+      [&events](engine::Painter& painter) { events.navigator().DrawRing(painter); });
 
   art::RegisterArt();
   scenes::RegisterGameScenes(

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/Input.h"
+#include "engine/KeyNames.h"
 
 namespace engine {
 
@@ -59,13 +60,25 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::Up;
     case SDLK_DOWN:
       return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_1:
+    case SDLK_KP_1:
+      return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2:
+      return Key::Digit2;
+    case SDLK_3:
+    case SDLK_KP_3:
+      return Key::Digit3;
+    case SDLK_4:
+    case SDLK_KP_4:
+      return Key::Digit4;
     default:
       return std::nullopt;
   }
-}
-
-SDL_Keycode KeyCodeOf(std::string_view name) {
-  return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
 bool LosesOutput(uint8_t windowEvent) {
@@ -183,7 +196,7 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
         if (e.key.keysym.sym == SDLK_F11) {
           ToggleFullscreen();
         } else if (auto key = KeyOf(e.key.keysym.sym)) {
-          input.Push(KeyPressed{*key});
+          input.Push(KeyPressed{*key, (e.key.keysym.mod & KMOD_SHIFT) != 0});
         }
         break;
       case SDL_TEXTINPUT:
@@ -207,12 +220,14 @@ bool Display::PumpEvents(Input& input, const ToCanvas& toCanvas) {
 void Display::Present() { SDL_RenderPresent(renderer_); }
 
 bool Display::PressKey(std::string_view name) {
-  const SDL_Keycode code = KeyCodeOf(name);
+  const KeyChord chord = ReadKeyName(name);
+  const SDL_Keycode code = SDL_GetKeyFromName(chord.key.c_str());
   if (code == SDLK_UNKNOWN) return false;
   SDL_Event event{};
   event.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
   event.key.keysym.sym = code;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+  event.key.keysym.mod = chord.shift ? KMOD_LSHIFT : KMOD_NONE;
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;

@@ -32,6 +32,32 @@ void DrawList::Build(const SceneManager& scenes) {
   }
 }
 
+size_t DrawList::TopmostIndexAt(Vec2 canvasPosition) const {
+  for (size_t i = items_.size(); i-- > 0;) {
+    const DrawItem& item = items_[i];
+    if (!item.graphic->raycastTarget || !item.blocksRaycasts) continue;
+    if (item.clip && !item.clip->Contains(canvasPosition)) continue;
+    const Affine& m = item.toCanvas;
+    if (m.a * m.d - m.b * m.c == 0) continue;  // scaled to nothing
+    if (item.localRect.Contains(m.Inverse().Apply(canvasPosition))) return i;
+  }
+  return items_.size();
+}
+
+GameObject* DrawList::TopmostAt(Vec2 canvasPosition) const {
+  const size_t index = TopmostIndexAt(canvasPosition);
+  return index < items_.size() ? &items_[index].graphic->gameObject() : nullptr;
+}
+
+bool DrawList::CoversAt(const GameObject& object, Vec2 canvasPosition) const {
+  const size_t hit = TopmostIndexAt(canvasPosition);
+  if (hit == items_.size()) return false;
+  for (size_t i = hit; i < items_.size(); ++i) {
+    if (items_[i].graphic->gameObject().IsWithin(object)) return false;
+  }
+  return true;
+}
+
 void DrawList::Visit(const GameObject& object, const Inherited& parent) {
   if (!object.activeInHierarchy()) return;
   Inherited here = parent;

@@ -28,6 +28,11 @@ class DrawList {
  public:
   void Build(const SceneManager& scenes);
   const std::vector<DrawItem>& Items() const { return items_; }
+  // The object whose graphic catches the pointer at this canvas point (the topmost raycast
+  // target there, within its clip), or nullptr.
+  GameObject* TopmostAt(Vec2 canvasPosition) const;
+  // Something drawn above all of `object` and its children catches the pointer at this point.
+  bool CoversAt(const GameObject& object, Vec2 canvasPosition) const;
 
  private:
   struct Inherited {
@@ -38,6 +43,8 @@ class DrawList {
     std::optional<Rect> clip;
   };
   void Visit(const GameObject& object, const Inherited& parent);
+  // The index of the topmost item that catches the pointer at this point, or items_.size().
+  size_t TopmostIndexAt(Vec2 canvasPosition) const;
 
   std::vector<DrawItem> items_;
 };

@@ -1,10 +1,12 @@
 // Pointer presses, drags, clicks, wheel and keyboard routing.
 #include "engine/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Selectable.h"
 
 namespace engine {
 
@@ -33,7 +35,9 @@ void EventSystem::BeforeUpdate() {
   if (!input) return;
   // The keyboard does not stay with a handler that went inactive.
   if (focus_.handler && !focus_.Get()) ChangeFocus({});
+  keysOutsideText_.clear();
   for (const InputEvent& event : input->FrameEvents()) {
+    NotePointer(event);
     if (const auto* down = std::get_if<PointerDown>(&event)) {
       PointerPressed(down->position);
     } else if (const auto* move = std::get_if<PointerMove>(&event)) {
@@ -43,25 +47,48 @@ void EventSystem::BeforeUpdate() {
     } else if (const auto* wheel = std::get_if<Wheel>(&event)) {
       Scrolled(wheel->position, wheel->amount);
     } else if (const auto* key = std::get_if<KeyPressed>(&event)) {
-      if (IFocusHandler* focused = focus_.Get()) focused->OnKeyPressed(key->key);
+      KeyPressedNow(*key);
     } else if (const auto* typed = std::get_if<TextTyped>(&event)) {
       if (IFocusHandler* focused = focus_.Get()) focused->OnTextTyped(typed->text);
     }
   }
+  if (navigator_.RingShown()) navigator_.KeepFocusReachable();
+}
+
+void EventSystem::KeyPressedNow(const KeyPressed& key) {
+  IFocusHandler* field = focus_.Get();
+  if (field && key.key != Key::Tab) {
+    field->OnKeyPressed(key.key);
+    // The back key stays the back key while typing.
+    if (key.key == Key::Back) keysOutsideText_.push_back(key.key);
+    return;
+  }
+  keysOutsideText_.push_back(key.key);
+  navigator_.OnKey(key);
+}
+
+bool EventSystem::KeyDownOutsideText(Key key) const {
+  return std::ranges::find(keysOutsideText_, key) != keysOutsideText_.end();
+}
+
+void EventSystem::NotePointer(const InputEvent& event) {
+  if (std::holds_alternative<PointerDown>(event) || std::holds_alternative<Wheel>(event)) {
+    navigator_.OnPointerUsed();
+  } else if (const auto* move = std::get_if<PointerMove>(&event)) {
+    // A window can report the pointer where it already was (on showing, on focus): not a move.
+    if (pointerAt_ && !(*pointerAt_ == move->position)) navigator_.OnPointerUsed();
+    pointerAt_ = move->position;
+  }
+}
+
+void EventSystem::Tap(Vec2 canvasPosition) {
+  PointerPressed(canvasPosition);
+  PointerReleased(canvasPosition);
 }
 
 GameObject* EventSystem::HitTest(Vec2 canvasPosition) {
   drawList_.Build(engine_.scenes);
-  const auto& items = drawList_.Items();
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
-    if (it->clip && !it->clip->Contains(canvasPosition)) continue;
-    const Affine& m = it->toCanvas;
-    if (m.a * m.d - m.b * m.c == 0) continue;  // scaled to nothing
-    if (it->localRect.Contains(m.Inverse().Apply(canvasPosition)))
-      return &it->graphic->gameObject();
-  }
-  return nullptr;
+  return drawList_.TopmostAt(canvasPosition);
 }
 
 Vec2 EventSystem::CanvasCenter(const GameObject& object) {
@@ -87,7 +114,11 @@ void EventSystem::ChangeFocus(HandlerRef<IFocusHandler> next) {
   const HandlerRef<IFocusHandler> previous = std::exchange(focus_, std::move(next));
   // A handler that is being disabled still hears that it lost the keyboard.
   if (previous.handler && !previous.life.expired()) previous.handler->OnBlur();
-  if (IFocusHandler* now = focus_.Get()) now->OnFocus();
+  if (IFocusHandler* now = focus_.Get()) {
+    now->OnFocus();
+    if (auto* field = dynamic_cast<Selectable*>(focus_.component))
+      navigator_.OnTextFieldFocused(*field);
+  }
 }
 
 void EventSystem::PointerPressed(Vec2 position) {

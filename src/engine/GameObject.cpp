@@ -15,6 +15,13 @@ GameObject* GameObject::parent() const {
   return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
 }
 
+bool GameObject::IsWithin(const GameObject& ancestor) const {
+  for (const GameObject* up = this; up; up = up->parent()) {
+    if (up == &ancestor) return true;
+  }
+  return false;
+}
+
 std::string GameObject::Path() const {
   if (isSceneRoot_) return "";
   const GameObject* up = parent();

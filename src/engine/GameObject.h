@@ -28,6 +28,8 @@ class GameObject {
   Scene* scene() const { return scene_; }
   // Names from the scene root down, joined by "/".
   std::string Path() const;
+  // This object is `ancestor` or lies somewhere below it.
+  bool IsWithin(const GameObject& ancestor) const;
 
   GameObject& AddChild(std::string name);
   // Moves this object under a new parent (nullptr: a root of the parent's scene), last in order.

@@ -13,7 +13,26 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Up, Down };
+// The keys the game listens to; letters and digits only where a screen has a use for them.
+enum class Key {
+  Back,
+  Enter,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Tab,
+  Up,
+  Down,
+  Space,
+  P,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4
+};
 
 struct PointerDown {
   Vec2 position;
@@ -30,6 +49,7 @@ struct Wheel {
 };  // positive scrolls content up, in canvas units
 struct KeyPressed {
   Key key;
+  bool shift = false;  // held with Shift (Shift+Tab goes back)
 };
 struct TextTyped {
   std::string text;

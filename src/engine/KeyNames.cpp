@@ -3,12 +3,21 @@
 
 #include <SDL.h>
 
-#include <string>
-
 namespace engine {
 
+namespace {
+constexpr std::string_view kShift = "shift+";
+}  // namespace
+
+KeyChord ReadKeyName(std::string_view name) {
+  const bool shift = name.size() > kShift.size() &&
+                     SDL_strncasecmp(name.data(), kShift.data(), kShift.size()) == 0;
+  if (shift) name.remove_prefix(kShift.size());
+  return {std::string(name), shift};
+}
+
 bool IsKeyName(std::string_view name) {
-  return SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+  return SDL_GetKeyFromName(ReadKeyName(name).key.c_str()) != SDLK_UNKNOWN;
 }
 
 }  // namespace engine

@@ -68,6 +68,10 @@ bool Renderer::DrawFrame(const SceneManager& scenes, bool onlyIfChanged) {
     }
     item.graphic->Draw(painter_, item.toCanvas, item.localRect, item.alpha);
   }
+  if (overlay_) {
+    if (clip) painter_.SetClip(std::nullopt);
+    overlay_(painter_);
+  }
   return painter_.EndFrame(onlyIfChanged);
 }
 

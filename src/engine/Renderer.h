@@ -4,6 +4,7 @@
 // done here rather than with SDL's logical size, which garbles reading pixels back.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Bitmap.h"
@@ -51,6 +52,8 @@ class Renderer {
   bool Screenshot(const std::string& path) const;
 
   Painter& painter() { return painter_; }
+  // Drawn after the scenes, above everything, with no clip (the keyboard's focus ring).
+  void SetOverlay(std::function<void(Painter&)> overlay) { overlay_ = std::move(overlay); }
 
  private:
   struct Mapping {
@@ -67,6 +70,7 @@ class Renderer {
   Vec2 canvasSize_{kCanvasWidth, kCanvasHeight};
   Painter painter_;
   DrawList drawList_;
+  std::function<void(Painter&)> overlay_;
 };
 
 }  // namespace engine

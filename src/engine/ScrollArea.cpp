@@ -24,6 +24,14 @@ float ClampShift(float contentLow, float contentLength, float viewLow, float vie
   return std::clamp(contentLow, viewLow - hidden, viewLow) - contentLow;
 }
 
+// How far content must move along one axis so [low, high] shows within [viewLow, viewHigh]; the
+// low end wins when the item is longer than the view.
+float ShiftToShow(float low, float high, float viewLow, float viewHigh) {
+  if (low < viewLow) return viewLow - low;
+  if (high > viewHigh) return std::max(viewHigh - high, viewLow - low);
+  return 0;
+}
+
 float Normalized(float contentLow, float contentLength, float viewLow, float viewLength,
                  float whenFits) {
   const float hidden = contentLength - viewLength;
@@ -75,6 +83,14 @@ void ScrollArea::SetNormalizedPosition(Vec2 position) {
     offset.y += (e.view.y - std::clamp(position.y, 0.0f, 1.0f) * hiddenY) - e.content.y;
   Clamp();
   NotifyIfMoved();
+}
+
+void ScrollArea::ScrollIntoView(const GameObject& item) {
+  const Rect view = gameObject().CanvasBounds();
+  const Rect shown = item.CanvasBounds();
+  MoveBy(
+      {horizontal ? ShiftToShow(shown.x, shown.x + shown.width, view.x, view.x + view.width) : 0,
+       vertical ? ShiftToShow(shown.y, shown.y + shown.height, view.y, view.y + view.height) : 0});
 }
 
 void ScrollArea::Clamp() {

@@ -24,6 +24,9 @@ class ScrollArea : public Component, public IDragHandler, public IScrollHandler 
   // edge and 1 its top (canvas y is up). An axis whose content fits the viewport reads x 0, y 1.
   Vec2 normalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
+  // Scrolls the least distance that brings `item` (inside the content) wholly into view, or as
+  // much of it as fits.
+  void ScrollIntoView(const GameObject& item);
 
   void OnDrag(const PointerEventData& event) override;
   // Only the vertical axis follows the wheel when both scroll; a horizontal-only area takes it.

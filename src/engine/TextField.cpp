@@ -101,6 +101,7 @@ void TextField::OnKeyPressed(Key key) {
       Change(text_, text_.size());
       break;
     case Key::Enter:
+      onSubmit.Invoke(text_);
       Blur();
       break;
     default:

@@ -1,7 +1,7 @@
 // One line of editable text. A click gives it the keyboard (through the event system); typing
 // inserts at the caret, Backspace/Delete/Left/Right/Home/End edit and move by whole code points,
-// Enter ends the edit. Child labels show the text and, while it is empty, a placeholder; a child
-// image is the blinking caret. Text past the field's edges is clipped.
+// Enter submits and ends the edit. Child labels show the text and, while it is empty, a
+// placeholder; a child image is the blinking caret. Text past the field's edges is clipped.
 #pragma once
 
 #include <string>
@@ -22,6 +22,8 @@ class TextField : public Selectable, public IFocusHandler {
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&>
       onEndEdit;  // when the field loses the keyboard (Enter, a click elsewhere)
+  // Enter pressed in the field, before it lets the keyboard go.
+  Signal<const std::string&> onSubmit;
 
   const std::string& text() const { return text_; }
   // Replaces the text (without control characters, cut to the limit) and puts the caret at its end.

@@ -7,7 +7,6 @@
 
 #include "effects/AudioManager.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Utf8.h"
 #include "platform/Toast.h"
 #include "record/MatchSession.h"
@@ -33,11 +32,9 @@ bool IsBlank(std::string_view text) {
 void ChatController::Start() {
   if (!audiomanager) audiomanager = engine::Engine::Get().scenes.FindObjectOfType<AudioManager>();
   if (record::Session().isOnlinneMode) StartCoroutine(SendAfterTimeMessages());
-}
-
-void ChatController::Update() {
-  if (Showing(TextChatPanel) && engine::CurrentInput().GetKeyDown(engine::Key::Enter))
-    chatkeyboardbtnsendclicked();
+  // Return sends only from the field itself; elsewhere it presses what the keyboard focused.
+  if (inputText)
+    inputText->onSubmit.AddListener([this](const std::string&) { chatkeyboardbtnsendclicked(); });
 }
 
 void ChatController::openChatWindow() {

@@ -51,7 +51,6 @@ class ChatController : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
   std::string QuickMessage(int num) const;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 
@@ -132,6 +133,8 @@ void FileBrowser::Show(const std::filesystem::path& folder) {
   if (folderLabel) folderLabel->text = folder.string();
   BuildRows();
   Select(0);
+  if (auto* events = engine::EventSystem::Current(); events && !rows_.empty())
+    events->navigator().Focus(*rows_.front()->GetComponent<engine::Button>());
 }
 
 void FileBrowser::BuildRows() {
@@ -168,9 +171,15 @@ void FileBrowser::Select(size_t index) {
   for (size_t row = 0; row < rows_.size(); ++row)
     rows_[row]->GetComponent<engine::Image>()->color =
         row == selected_ ? kSelectedColor : kRowColor;
-  if (list && entries_.size() > 1)
-    list->SetNormalizedPosition(
-        {0, 1 - static_cast<float>(selected_) / static_cast<float>(entries_.size() - 1)});
+}
+
+void FileBrowser::FollowFocus() {
+  auto* events = engine::EventSystem::Current();
+  const engine::Selectable* focused = events ? events->navigator().Focused() : nullptr;
+  if (!focused) return;
+  const auto row = std::ranges::find(rows_, &focused->gameObject());
+  if (row != rows_.end() && static_cast<size_t>(row - rows_.begin()) != selected_)
+    Select(static_cast<size_t>(row - rows_.begin()));
 }
 
 void FileBrowser::Choose(size_t index) {
@@ -193,12 +202,6 @@ void FileBrowser::HandleKeys() {
   const engine::Input& input = engine::CurrentInput();
   if (input.GetKeyDown(engine::Key::Back)) {
     Cancel();
-  } else if (input.GetKeyDown(engine::Key::Down)) {
-    Select(selected_ + 1);
-  } else if (input.GetKeyDown(engine::Key::Up)) {
-    Select(selected_ == 0 ? 0 : selected_ - 1);
-  } else if (input.GetKeyDown(engine::Key::Enter)) {
-    Choose(selected_);
   } else if (input.GetKeyDown(engine::Key::Backspace) && folder_.has_parent_path()) {
     Show(folder_.parent_path());
   }
@@ -213,6 +216,7 @@ void FileBrowser::Update() {
     spdlog::info("dropped file {} is not one this picker takes", *dropped);
   }
   HandleKeys();
+  FollowFocus();
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The desktop's file picker: an in-game browser over std::filesystem. It starts in the XDG
 // folder it is given (Pictures, Music) or home, lists folders and the files whose extension the
-// filter takes, scrolls, and answers the mouse (tap a row) and the keyboard (Up, Down, Enter,
-// Backspace for the parent folder, Escape to cancel). A file dropped on the window while it is
+// filter takes, scrolls, and answers the mouse (tap a row) and the keyboard (the focus ring walks
+// the rows and Enter opens one; Backspace for the parent folder, Escape to cancel); the row the
+// ring is on is the selected one. A file dropped on the window while it is
 // open is picked too, if the filter takes it. One picker serves pictures and audio files alike.
 #pragma once
 
@@ -64,6 +65,8 @@ class FileBrowser : public engine::Component {
   void Select(size_t index);
   void BuildRows();
   void HandleKeys();
+  // The selection follows the focus ring onto a row.
+  void FollowFocus();
 
   std::filesystem::path folder_;
   FileFilter filter_;

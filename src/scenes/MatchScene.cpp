@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "match/OfflineGameController.h"
 #include "matchscreen/GameGuiControllerOffline.h"
+#include "matchscreen/MatchKeys.h"
 #include "platform/Vibration.h"
 #include "scenes/MatchBoard.h"
 #include "scenes/MatchChatPanels.h"
@@ -98,6 +99,7 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   gui.BgImage = &background;
   gui.offlineGameController = &controller;
   gui.audiomanager = &sounds;
+  canvas.AddComponent<MatchKeys>();
 
   AddBoard(canvas, controller, sounds, gui);
   AddSeats(canvas, controller, gui);

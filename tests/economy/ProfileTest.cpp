@@ -120,6 +120,9 @@ TEST_F(ProfileTest, TheKeyboardWalksTheListAndEscapeCancels) {
   Browser().Show(pictures_);
   driver_->PressKey("Down");
   Frame();
+  EXPECT_EQ(Browser().selected(), 0u) << "after the mouse, the first key only shows the ring";
+  driver_->PressKey("Down");
+  Frame();
   EXPECT_EQ(Browser().selected(), 1u);
   driver_->PressKey("Escape");
   Frame();
@@ -127,8 +130,10 @@ TEST_F(ProfileTest, TheKeyboardWalksTheListAndEscapeCancels) {
   EXPECT_FALSE(std::filesystem::exists(Gallery()));
   Tap("GalleryButton");
   Browser().Show(pictures_);
-  driver_->PressKey("Down");
-  Frame();
+  for (int press = 0; press < 2; ++press) {
+    driver_->PressKey("Down");
+    Frame();
+  }
   driver_->PressKey("Return");
   Frame();
   EXPECT_TRUE(std::filesystem::exists(Gallery())) << "Enter picks the selected picture";
