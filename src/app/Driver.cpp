@@ -46,6 +46,11 @@ std::string Driver::Tap(std::string_view path) {
   return "";
 }
 
+std::string Driver::ResizeWindow(int width, int height) {
+  if (game_.ResizeWindow({width, height})) return "";
+  return fmt::format("the window could not be made {}x{}", width, height);
+}
+
 void Driver::Back() { engine::CurrentInput().Push(engine::KeyPressed{engine::Key::Back}); }
 
 void Driver::Type(std::string_view text) {

@@ -36,6 +36,8 @@ class Driver {
   void Advance(double seconds);
   void Frame();
   bool Screenshot(const std::filesystem::path& file);
+  // Resizes the window; an error when the display refused.
+  std::string ResizeWindow(int width, int height);
 
   static constexpr double kFrameSeconds = 1.0 / 60;
 

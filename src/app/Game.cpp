@@ -127,8 +127,10 @@ Game::BootResult Game::Boot(const GameOptions& options) {
   auto store = engine::PreferenceStore::Open(game->dataDir_);
   if (!store.store) return {nullptr, store.error};
 
-  auto display =
-      engine::Display::Open({.headless = options.headless, .renderer = options.renderer});
+  auto display = engine::Display::Open({.headless = options.headless,
+                                        .width = options.windowSize.width,
+                                        .height = options.windowSize.height,
+                                        .renderer = options.renderer});
   if (!display.display) return {nullptr, display.error};
   game->display_ = std::move(display.display);
 
@@ -168,10 +170,13 @@ Game::~Game() {
 }
 
 bool Game::Step(double dt) {
+  // Pointer positions are read on the frame shown when they happened; the frame to come takes
+  // the window's size as it is now.
   const bool open = display_->PumpEvents(engine::CurrentInput(), [this](float x, float y) {
     return renderer_->CanvasFromWindow(x, y);
   });
   if (display_->TakeOutputLost()) renderer_->ForgetDrawnFrame();
+  renderer_->FitScenes(engine_->scenes);
   engine_->Frame(dt);
   TellOfFailedSaves();
   // Headless frames are drawn only when someone looks: the first one and screenshots. A fast
@@ -217,6 +222,15 @@ bool Game::Screenshot(const std::filesystem::path& file) {
   // What was drawn for the picture is not what the window shows.
   renderer_->ForgetDrawnFrame();
   return renderer_->Screenshot(file);
+}
+
+bool Game::ResizeWindow(WindowSize size) {
+  if (!display_->headless()) return display_->Resize(size.width, size.height);
+  // The headless frame gets a renderer of its own; the old one's textures go first.
+  renderer_.reset();
+  const bool resized = display_->Resize(size.width, size.height);
+  renderer_ = std::make_unique<engine::Renderer>(display_->renderer());
+  return resized;
 }
 
 int Game::Run() {

@@ -47,6 +47,9 @@ class Game {
   bool Screenshot(const std::filesystem::path& file);
   // Presses the named key through the window's keyboard path; false for no key name.
   bool PressKey(std::string_view name) { return display_->PressKey(name); }
+  // Resizes the window (headless: the frame) as a person dragging its edge would; the scenes take
+  // the new shape on the next frame. False when the display refused.
+  bool ResizeWindow(WindowSize size);
   // The main loop until quit, a finished script or --run-for; returns the exit code.
   int Run();
 

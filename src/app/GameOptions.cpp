@@ -18,6 +18,18 @@ constexpr int kUsageError = 2;
 
 }  // namespace
 
+std::string ReadWindowSize(std::string_view text, WindowSize& size) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos)
+    return fmt::format("\"{}\" is not WIDTHxHEIGHT, e.g. 1920x1080", text);
+  const auto width = cli::ReadNumber(text.substr(0, x), kSmallestWindowSide, kLargestWindowSide);
+  if (!width.value) return fmt::format("the width {}", width.error);
+  const auto height = cli::ReadNumber(text.substr(x + 1), kSmallestWindowSide, kLargestWindowSide);
+  if (!height.value) return fmt::format("the height {}", height.error);
+  size = {*width.value, *height.value};
+  return "";
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   GameOptions o;
   CLI::App cli{
@@ -28,7 +40,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--offline", o.offline, "behave as if no network were reachable");
   cli.add_option("--data-dir", o.dataDir,
                  "folder for the player's data (default ~/.local/share/pawnvale)");
-  std::string seedText, runForText;
+  std::string seedText, runForText, windowSizeText;
   const auto* seed = cli.add_option("--seed", seedText, "seed of the random generator");
   cli.add_option("--script", o.script, "run a driver script, then exit 0 if every expectation held")
       ->check(CLI::ExistingFile);
@@ -49,6 +61,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                "the computer's move priority plays every seat of a match");
   cli.add_flag("--run-until-match-end", o.runUntilMatchEnd,
                "exit once a match has a winner, printing the winner and the number of throws");
+  const auto* windowSize =
+      cli.add_option("--window-size", windowSizeText,
+                     "the window's size WIDTHxHEIGHT in pixels (headless: the frame's), "
+                     "default 540x960");
   const std::map<std::string, engine::RendererChoice> renderers{
       {"auto", engine::RendererChoice::Auto},
       {"software", engine::RendererChoice::Software},
@@ -68,6 +84,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
        {cli::ReadOption(*seed, seedText, uint64_t{0}, std::numeric_limits<uint64_t>::max(), o.seed),
         cli::ReadOption(*runFor, runForText, 0.0, kLongestRunSeconds, o.runFor)}) {
     if (!error.empty()) return {std::nullopt, kUsageError, error};
+  }
+  if (windowSize->count() > 0) {
+    if (auto error = ReadWindowSize(windowSizeText, o.windowSize); !error.empty())
+      return {std::nullopt, kUsageError, fmt::format("--window-size: {}\n", error)};
   }
   record::MatchSession session;
   if (auto error = record::ApplySessionSettings(session, o.session); !error.empty())

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/RendererChoice.h"
 
@@ -12,6 +13,16 @@ namespace app {
 
 // Longer than any run or script wait a person means; a day of game time.
 inline constexpr double kLongestRunSeconds = 24 * 3600;
+
+// The window's size in pixels (headless: the drawn frame's and the screenshots').
+struct WindowSize {
+  int width = 540;
+  int height = 960;
+};
+// Smaller shows nothing one could read; larger than an 8K screen is a typing slip, and a headless
+// frame of it would take a gigabyte.
+inline constexpr int kSmallestWindowSide = 100;
+inline constexpr int kLargestWindowSide = 8192;
 
 struct GameOptions {
   bool headless = false;
@@ -32,6 +43,7 @@ struct GameOptions {
   bool allSeatsComputer = false;
   bool runUntilMatchEnd = false;
   engine::RendererChoice renderer = engine::RendererChoice::Auto;
+  WindowSize windowSize;
 };
 
 struct ParsedCommandLine {
@@ -39,6 +51,9 @@ struct ParsedCommandLine {
   int exitCode = 0;
   std::string message;
 };
+
+// Reads "WIDTHxHEIGHT" into `size`; returns why it is refused (and leaves `size`), else "".
+std::string ReadWindowSize(std::string_view text, WindowSize& size);
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 

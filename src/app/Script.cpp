@@ -37,6 +37,7 @@ constexpr std::array kSignatures{
     CommandSignature{"screenshot", ScriptOp::Screenshot, 1},
     CommandSignature{"next-throws", ScriptOp::NextThrows, 1, kAnyNumber},
     CommandSignature{"key", ScriptOp::Key, 1},
+    CommandSignature{"window-size", ScriptOp::WindowSize, 1},
     CommandSignature{"quit", ScriptOp::Quit, 0},
 };
 
@@ -115,7 +116,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
     error = fmt::format("unknown command \"{}\"", name);
     return std::nullopt;
   }
-  ScriptCommand command{number, signature->op, std::string(line), {}, 0, {}};
+  ScriptCommand command{number, signature->op, std::string(line), {}, 0, {}, 0, 0};
   if (signature->op == ScriptOp::Type && !rest.empty() && rest.front() != '"') {
     command.args.push_back(
         {std::string(rest), false});  // type takes the rest of the line as it stands
@@ -141,6 +142,15 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
     auto faces = ParseFaces(command.args, error);
     if (!faces) return std::nullopt;
     command.faces = std::move(*faces);
+  }
+  if (signature->op == ScriptOp::WindowSize) {
+    WindowSize size;
+    if (auto refused = ReadWindowSize(command.args[0].text, size); !refused.empty()) {
+      error = fmt::format("{}: {}", name, refused);
+      return std::nullopt;
+    }
+    command.width = size.width;
+    command.height = size.height;
   }
   if (signature->op == ScriptOp::Key && !engine::IsKeyName(command.args[0].text)) {
     error = fmt::format("\"{}\" is not a key name", command.args[0].text);

@@ -5,6 +5,7 @@
 //   next-throws FACE... (the running match's next throws show these faces, 1..6, in order; then
 //                        its die draws again; the match records them as forced)
 //   key NAME (presses a key through the keyboard's path: Escape, Return, space, a, F11, ...)
+//   window-size WIDTHxHEIGHT (resizes the window, or the headless frame, as a person would)
 // Blank lines and lines starting with # are skipped; arguments may be double-quoted.
 #pragma once
 
@@ -29,6 +30,7 @@ enum class ScriptOp {
   Screenshot,
   NextThrows,
   Key,
+  WindowSize,
   Quit
 };
 
@@ -42,8 +44,9 @@ struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
   std::string source;  // the line as written, for messages
   std::vector<ScriptArgument> args;
-  double seconds = 0;      // wait and wait-until-active
-  std::vector<int> faces;  // next-throws
+  double seconds = 0;         // wait and wait-until-active
+  std::vector<int> faces;     // next-throws
+  int width = 0, height = 0;  // window-size
 };
 
 struct ParsedScript {

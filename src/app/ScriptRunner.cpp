@@ -126,6 +126,10 @@ ScriptRunner::Status ScriptRunner::Perform(const ScriptCommand& command) {
     case ScriptOp::Key:
       if (auto error = driver_.PressKey(args[0].text); !error.empty()) return Fail(command, error);
       return Status::Running;
+    case ScriptOp::WindowSize:
+      if (auto error = driver_.ResizeWindow(command.width, command.height); !error.empty())
+        return Fail(command, error);
+      return Status::Running;
     case ScriptOp::Quit:
       engine::App().Quit();
       next_ = script_.commands.size();

@@ -255,6 +255,26 @@ void Display::PushWindowEvent(uint8_t event, Input& input) {
   }
 }
 
+bool Display::Resize(int width, int height) {
+  if (window_) {
+    SDL_SetWindowSize(window_, width, height);
+    return true;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    spdlog::error("could not make a {}x{} frame: {}", width, height, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return false;
+  }
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = surface;
+  renderer_ = renderer;
+  return true;
+}
+
 void Display::ToggleFullscreen() {
   if (!window_) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -52,6 +52,10 @@ class Display {
   // call, so the next frame must be drawn even if it is unchanged.
   bool TakeOutputLost() { return std::exchange(outputLost_, false); }
   void ToggleFullscreen();
+  // Asks for a window of this size. Headless, the frame is made anew at once with a renderer of
+  // its own: whatever was made with the old renderer (textures) must be gone before. False, with
+  // nothing changed, when SDL refuses.
+  bool Resize(int width, int height);
   // Queues a press and release of the named key as the keyboard would, so it reaches the game
   // through PumpEvents like any key. False for a name that is no key.
   bool PressKey(std::string_view name);

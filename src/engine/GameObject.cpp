@@ -96,7 +96,10 @@ void GameObject::SetActive(bool active) {
 }
 
 Rect GameObject::LocalRect() const {
-  if (!parent_) return {0, 0, kCanvasWidth, kCanvasHeight};
+  if (!parent_) {
+    const Vec2 canvas = scene_ ? scene_->canvasSize() : Vec2{kCanvasWidth, kCanvasHeight};
+    return {0, 0, canvas.x, canvas.y};
+  }
   return rect_.LocalRect(parent_->LocalRect());
 }
 

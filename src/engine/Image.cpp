@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Painter.h"
 #include "engine/Resources.h"
 
@@ -55,16 +56,30 @@ bool Image::SetSprite(std::string_view path) {
   return true;
 }
 
+float Image::EnlargingScale(const Affine& toCanvas) const {
+  // Steps of an eighth: a scale animation above 1 rasterises a handful of times, not every frame.
+  constexpr float kStep = 8;
+  const Vec2 own = gameObject().rect().localScale;
+  const float ownArea = std::abs(own.x * own.y);
+  if (ownArea <= 0) return 1;
+  const float inherited =
+      std::sqrt(std::abs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c) / ownArea);
+  return std::max(1.0f, std::round(inherited * kStep) / kStep);
+}
+
 void Image::Draw(Painter& painter, const Affine& toCanvas, const Rect& localRect, float alpha) {
   const Color tint = DrawColor(alpha);
   const float amount = fillMethod == FillMethod::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
   if (tint.a == 0 || amount <= 0) return;
   const Rect rect = preserveAspect && sprite ? FitAspect(localRect, sprite->Size()) : localRect;
-  // The texture is made for the whole layout rectangle, before any scale: a changing fill or a
-  // scale animation (a dialog popping in) reuses one texture instead of rasterising every frame.
-  // The price is that an object left at a scale other than 1 shows a slightly resampled picture.
+  // The texture is made for the whole layout rectangle before its own scale, and before an
+  // ancestors' scale below 1: a changing fill or a scale animation (a dialog popping in) reuses
+  // one texture instead of rasterising every frame, at the price of a slightly resampled picture
+  // while it is scaled. Ancestors that enlarge it (a board grown to fill a wide window) count,
+  // in steps, so it stays sharp.
   const Painter::Texture* texture =
-      sprite ? painter.SpriteTexture(*sprite, rect.Size(), tint) : nullptr;
+      sprite ? painter.SpriteTexture(*sprite, rect.Size() * EnlargingScale(toCanvas), tint)
+             : nullptr;
   if (sprite && !texture) return;
   Rect part = rect;
   switch (fillMethod) {

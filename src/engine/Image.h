@@ -34,6 +34,10 @@ class Image : public Graphic {
   bool SetSprite(std::string_view path);
 
   void Draw(Painter& painter, const Affine& toCanvas, const Rect& localRect, float alpha) override;
+
+ private:
+  // How much the ancestors enlarge the picture on the canvas, at least 1.
+  float EnlargingScale(const Affine& toCanvas) const;
 };
 
 }  // namespace engine

@@ -104,7 +104,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() = default;
 
 Vec2 Painter::PixelFromCanvas(Vec2 canvas) const {
-  return {offset_.x + canvas.x * scale_, offset_.y + (kCanvasHeight - canvas.y) * scale_};
+  return {offset_.x + canvas.x * scale_, offset_.y + (canvasSize_.y - canvas.y) * scale_};
 }
 
 const Painter::Texture* Painter::Use(Cached& entry) {
@@ -322,14 +322,17 @@ SDL_Rect Painter::PixelRect(const Rect& canvasRect) const {
           std::max(0, static_cast<int>(std::lround(bottomRight.y)) - top)};
 }
 
-void Painter::BeginFrame(float scale, Vec2 offset, Color canvasColor, Color barColor) {
+void Painter::BeginFrame(float scale, Vec2 offset, Vec2 canvasSize, Color canvasColor,
+                         Color barColor) {
   scale_ = scale;
   offset_ = offset;
+  canvasSize_ = canvasSize;
   ++frame_;
   recording_.commands.clear();
   recording_.points.clear();
   recording_.scale = scale;
   recording_.offset = offset;
+  recording_.canvasSize = canvasSize;
   recording_.canvasColor = canvasColor;
   recording_.barColor = barColor;
   SDL_GetRendererOutputSize(renderer_, &recording_.outputWidth, &recording_.outputHeight);
@@ -376,11 +379,11 @@ bool Painter::FindChangedAreas(const Frame& frame) {
   const Frame& last = *painted_;
   const bool sameSetting =
       last.scale == frame.scale && last.offset == frame.offset &&
-      last.canvasColor == frame.canvasColor && last.barColor == frame.barColor &&
-      last.outputWidth == frame.outputWidth && last.outputHeight == frame.outputHeight &&
-      last.commands.size() == frame.commands.size();
+      last.canvasSize == frame.canvasSize && last.canvasColor == frame.canvasColor &&
+      last.barColor == frame.barColor && last.outputWidth == frame.outputWidth &&
+      last.outputHeight == frame.outputHeight && last.commands.size() == frame.commands.size();
   if (!sameSetting) return false;
-  const SDL_Rect canvas = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  const SDL_Rect canvas = PixelRect({0, 0, frame.canvasSize.x, frame.canvasSize.y});
   SDL_Rect clip = canvas;
   for (size_t i = 0; i < frame.commands.size(); ++i) {
     const Command& before = last.commands[i];
@@ -473,7 +476,7 @@ void Painter::Paint(const Frame& frame, const std::optional<SDL_Rect>& area) {
 }
 
 void Painter::PaintBars(const Frame& frame) {
-  canvasPixels_ = PixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  canvasPixels_ = PixelRect({0, 0, frame.canvasSize.x, frame.canvasSize.y});
   canvasColor_ = frame.canvasColor;
   canvasPending_ = true;
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -74,13 +74,13 @@ class Painter {
 
   const Stats& stats() const { return stats_; }
 
-  // Frame bracket for the renderer. BeginFrame sets the canvas → pixel mapping and the bars around
-  // the canvas; the canvas colour goes down under the first drawing, unless that drawing covers
-  // the whole canvas opaquely (a full-screen background), which saves a pass over every pixel in
-  // software. SetClip limits what follows (canvas space; nullopt for the whole canvas).
-  // EndFrame paints the frame, unless `onlyIfChanged` and it is the frame painted last; it
+  // Frame bracket for the renderer. BeginFrame sets the canvas → pixel mapping, the canvas's size
+  // and the bars around it; the canvas colour goes down under the first drawing, unless that
+  // drawing covers the whole canvas opaquely (a full-screen background), which saves a pass over
+  // every pixel in software. SetClip limits what follows (canvas space; nullopt for the whole
+  // canvas). EndFrame paints the frame, unless `onlyIfChanged` and it is the frame painted last; it
   // returns whether it painted, and releases textures left unused.
-  void BeginFrame(float scale, Vec2 offset, Color canvasColor, Color barColor);
+  void BeginFrame(float scale, Vec2 offset, Vec2 canvasSize, Color canvasColor, Color barColor);
   void SetClip(const std::optional<Rect>& canvasClip);
   bool EndFrame(bool onlyIfChanged);
   // The output lost what was painted (a window exposed anew): the next frame paints.
@@ -130,6 +130,7 @@ class Painter {
   struct Frame {
     float scale = 1;
     Vec2 offset;
+    Vec2 canvasSize;
     Color canvasColor;
     Color barColor;
     int outputWidth = 0;
@@ -181,6 +182,7 @@ class Painter {
   bool software_ = false;
   float scale_ = 1;
   Vec2 offset_;
+  Vec2 canvasSize_;  // of the frame being drawn
   SDL_Rect canvasPixels_{};
   SDL_Rect clip_{};
   bool clipped_ = false;

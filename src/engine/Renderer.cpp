@@ -15,25 +15,36 @@ namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer) {}
 
-Renderer::Mapping Renderer::CurrentMapping() const {
+Vec2 Renderer::OutputSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Renderer::Mapping Renderer::CurrentMapping() const {
+  const Vec2 output = OutputSize();
+  const Vec2 canvas = canvasSize_;
   Mapping m;
-  m.scale = std::max(1e-6f, std::min(width / kCanvasWidth, height / kCanvasHeight));
-  m.offset = {(width - kCanvasWidth * m.scale) / 2, (height - kCanvasHeight * m.scale) / 2};
+  m.scale = std::max(1e-6f, std::min(output.x / canvas.x, output.y / canvas.y));
+  m.offset = {(output.x - canvas.x * m.scale) / 2, (output.y - canvas.y * m.scale) / 2};
   return m;
+}
+
+void Renderer::FitScenes(SceneManager& scenes) {
+  scenes.FitCanvasTo(OutputSize());
+  canvasSize_ = scenes.canvasSize();
 }
 
 float Renderer::Scale() const { return CurrentMapping().scale; }
 
 Vec2 Renderer::CanvasFromWindow(float x, float y) const {
   const Mapping m = CurrentMapping();
-  return {(x - m.offset.x) / m.scale, kCanvasHeight - (y - m.offset.y) / m.scale};
+  return {(x - m.offset.x) / m.scale, canvasSize_.y - (y - m.offset.y) / m.scale};
 }
 
 Vec2 Renderer::WindowFromCanvas(Vec2 canvas) const {
   const Mapping m = CurrentMapping();
-  return {m.offset.x + canvas.x * m.scale, m.offset.y + (kCanvasHeight - canvas.y) * m.scale};
+  return {m.offset.x + canvas.x * m.scale, m.offset.y + (canvasSize_.y - canvas.y) * m.scale};
 }
 
 void Renderer::Render(const SceneManager& scenes) { DrawFrame(scenes, false); }
@@ -41,8 +52,9 @@ void Renderer::Render(const SceneManager& scenes) { DrawFrame(scenes, false); }
 bool Renderer::RenderIfChanged(const SceneManager& scenes) { return DrawFrame(scenes, true); }
 
 bool Renderer::DrawFrame(const SceneManager& scenes, bool onlyIfChanged) {
+  canvasSize_ = scenes.canvasSize();
   const Mapping m = CurrentMapping();
-  painter_.BeginFrame(m.scale, m.offset, kCanvasColor, kLetterboxColor);
+  painter_.BeginFrame(m.scale, m.offset, canvasSize_, kCanvasColor, kLetterboxColor);
   drawList_.Build(scenes);
   std::optional<Rect> clip;  // the clip in force: the whole canvas so far
   const auto sameClip = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {

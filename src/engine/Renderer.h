@@ -1,5 +1,6 @@
-// Draws the loaded scenes into an SDL renderer at its output size: the 1080 × 1920 canvas scaled
-// uniformly to fit, centred, with dark bars on the sides left over. The canvas → pixel mapping is
+// Draws the loaded scenes into an SDL renderer at its output size: the scenes' canvas (1080 × 1920,
+// or wider for a scene that widens with the window) scaled uniformly to fit, centred, with dark
+// bars on the sides left over. The canvas → pixel mapping is
 // done here rather than with SDL's logical size, which garbles reading pixels back.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Painter.h"
+#include "engine/Scene.h"
 
 struct SDL_Renderer;
 
@@ -28,6 +30,8 @@ class Renderer {
   // Clears the output and draws every active graphic of the loaded scenes. Call SDL_RenderPresent
   // after.
   void Render(const SceneManager& scenes);
+  // Gives the scenes the current output size, so their canvas takes its shape.
+  void FitScenes(SceneManager& scenes);
   // Render, unless the frame would be the very one drawn last (nothing moved, changed colour,
   // text, picture or fill, at the same output size): then the output is left alone and there is
   // nothing to present. Returns whether it drew.
@@ -57,10 +61,13 @@ class Renderer {
     Vec2 offset;  // pixel position of the canvas's top-left corner
   };
   Mapping CurrentMapping() const;
+  Vec2 OutputSize() const;
   // Records the frame in the painter and paints it unless `onlyIfChanged` and it is unchanged.
   bool DrawFrame(const SceneManager& scenes, bool onlyIfChanged);
 
   SDL_Renderer* renderer_;
+  // The canvas of the scenes drawn or fitted last; pointer positions are read on it.
+  Vec2 canvasSize_{kCanvasWidth, kCanvasHeight};
   Painter painter_;
   DrawList drawList_;
   std::function<void(Painter&)> overlay_;

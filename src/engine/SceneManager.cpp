@@ -102,9 +102,22 @@ void SceneManager::SwitchTo(std::unique_ptr<Scene> scene) {
     active_.reset();
   }
   active_ = std::move(scene);
+  // Before the scene wakes, so its components lay out for the canvas they are shown on.
+  ResizeCanvases();
   ++loadCount_;
   spdlog::info("scene \"{}\" is active", active_->name());
   active_->Activate();
+}
+
+void SceneManager::FitCanvasTo(Vec2 output) {
+  output_ = output;
+  ResizeCanvases();
+}
+
+void SceneManager::ResizeCanvases() {
+  const CanvasShape shape = active_ ? active_->canvasShape() : CanvasShape::Portrait;
+  canvasSize_ = CanvasSizeFor(shape, output_);
+  for (Scene* scene : LoadedScenes()) scene->SetCanvasSize(canvasSize_);
 }
 
 void SceneManager::UnloadAll() {

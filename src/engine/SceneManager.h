@@ -43,6 +43,11 @@ class SceneManager {
   Scene& persistentScene() { return *persistent_; }
   void DontDestroyOnLoad(GameObject& object);
 
+  // The output the scenes are shown in, in pixels: the canvas of every loaded scene takes the
+  // size the active scene's shape gives for it.
+  void FitCanvasTo(Vec2 output);
+  Vec2 canvasSize() const { return canvasSize_; }
+
   // Scenes in draw order: the active scene, then the persistent one on top.
   std::vector<Scene*> LoadedScenes() const;
 
@@ -70,12 +75,15 @@ class SceneManager {
   };
   std::unique_ptr<Scene> Build(const std::string& name) const;
   void SwitchTo(std::unique_ptr<Scene> scene);
+  void ResizeCanvases();
 
   std::map<std::string, Builder, std::less<>> builders_;
   std::unique_ptr<Scene> active_;
   uint64_t loadCount_ = 0;
   std::unique_ptr<Scene> persistent_;
   std::vector<PendingLoad> pending_;
+  Vec2 output_;
+  Vec2 canvasSize_{kCanvasWidth, kCanvasHeight};
 };
 
 }  // namespace engine

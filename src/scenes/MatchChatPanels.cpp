@@ -26,6 +26,7 @@ namespace {
 using engine::AnimatorState;
 using engine::Ease;
 using engine::Vec2;
+using namespace match;
 
 constexpr std::array<std::string_view, ChatController::kQuickMessages> kQuickMessages = {
     "Hi!",          "Hello there", "Good luck!",  "Have fun!",    "Nice move",    "Well played",
@@ -42,18 +43,11 @@ constexpr engine::Color kEntryColor = engine::Color::Rgb(0xf3f1ff);
 constexpr engine::Color kBubbleColor = engine::Color::Rgb(0xfff3c4);
 constexpr engine::Color kFieldColor = engine::Color::Rgb(0xffffff);
 constexpr Vec2 kPanelAt{0, -110};
-constexpr Vec2 kChatButtonSize{130, 130};
 constexpr Vec2 kStickerSize{240, 240};
 constexpr float kEntryHeight = 86;
 constexpr float kEmojiCell = 104;
 constexpr int kEmojiColumns = 8;
 constexpr int kStickerColumns = 7;
-
-// The player's side of the board and the opponent's: stickers fly from one to the other.
-constexpr Vec2 kMySide{-300, -560};
-constexpr Vec2 kOtherSide{300, 560};
-constexpr Vec2 kMyLanding{120, 200};
-constexpr Vec2 kOtherLanding{-120, -200};
 
 AnimatorState Spin() {
   AnimatorState state(1.0f, true);
@@ -241,7 +235,7 @@ void AddStickerButtons(engine::GameObject& panel, GifScript& sticker) {
 engine::GameObject& AddBubble(engine::GameObject& canvas, std::string name, Vec2 at,
                               engine::Label*& text, engine::Image*& image) {
   engine::GameObject& bubble = canvas.AddChild(std::move(name));
-  bubble.rect().Place({0.5f, 0.5f}, at, {400, 130});
+  bubble.rect().Place({0.5f, 0.5f}, at, kBubbleSize);
   auto& back = bubble.AddComponent<engine::Image>();
   back.SetSprite("ui/panel");
   back.color = kBubbleColor;
@@ -273,10 +267,12 @@ Flight& AddStickerPicture(engine::GameObject& canvas, std::string name, Vec2 fro
 
 void AddChatButtons(engine::GameObject& canvas, OfflineGameController& controller,
                     ChatController& chat) {
-  engine::Button& text = AddButton(canvas, "Textchatbtn", "💬", {match::kChatButtonsX, -585},
-                                   kChatButtonSize, 64, [&chat] { chat.openChatWindow(); });
-  engine::Button& emoji = AddButton(canvas, "emogjchatbtn", "😀", {match::kChatButtonsX, -735},
-                                    kChatButtonSize, 64, [&chat] { chat.openEmogiWindow(); });
+  engine::Button& text =
+      AddButton(canvas, "Textchatbtn", "💬", {kChatButtonsX, -kSeatY + kChatButtonsApart / 2},
+                kChatButtonSize, 64, [&chat] { chat.openChatWindow(); });
+  engine::Button& emoji =
+      AddButton(canvas, "emogjchatbtn", "😀", {kChatButtonsX, -kSeatY - kChatButtonsApart / 2},
+                kChatButtonSize, 64, [&chat] { chat.openEmogiWindow(); });
   // Shown by the match setup, and only in an online match.
   for (engine::Button* button : {&text, &emoji}) {
     button->gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");
@@ -303,10 +299,9 @@ void AddChatPanels(engine::GameObject& canvas, OfflineGameController& controller
   AddEmojiGrid(emojiPanel, chat);
   chat.emogiChatPanel = &emojiPanel;
 
-  chat.myChatBox =
-      &AddBubble(canvas, "myChatBox", {-297, -440}, chat.mychatText, chat.myemogiImage);
+  chat.myChatBox = &AddBubble(canvas, "myChatBox", kMyBubbleAt, chat.mychatText, chat.myemogiImage);
   chat.otherchatox =
-      &AddBubble(canvas, "otherchatox", {297, 440}, chat.otherchattext, chat.otheremogiImage);
+      &AddBubble(canvas, "otherchatox", kOtherBubbleAt, chat.otherchattext, chat.otheremogiImage);
 
   auto& mine = AddStickerPicture<GifScript>(canvas, "GifScript", kMySide, kMyLanding);
   mine.gameObject().SetActive(false);

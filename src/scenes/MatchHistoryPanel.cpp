@@ -26,8 +26,6 @@ using namespace match;
 constexpr engine::Color kDim{12, 16, 36, 170};
 constexpr Vec2 kCard{960, 1560};
 constexpr Vec2 kButtonSide{110, 110};
-constexpr Vec2 kBelowPause{0, 590};
-constexpr Vec2 kBesidePause{-150, 730};
 // The count table: a name column, six faces and the total.
 constexpr float kCountTop = 490;
 constexpr float kCountRow = 62;
@@ -115,13 +113,13 @@ void AddPanel(engine::GameObject& canvas, ThrowHistoryPanel& history) {
 }
 
 void AddOpenButton(engine::GameObject& canvas, ThrowHistoryPanel& history) {
-  engine::Button& button = AddButton(canvas, "ThrowHistoryButton", "", kBelowPause, kButtonSide, 40,
-                                     [&history] { history.Toggle(); });
+  engine::Button& button = AddButton(canvas, "ThrowHistoryButton", "", kHistoryBelowPause,
+                                     kButtonSide, 40, [&history] { history.Toggle(); });
   button.gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");
   AddPicture(button.gameObject(), "Die", history.facePictures[5], {0, 0}, {62, 62});
   history.button = &button.gameObject();
-  history.buttonBelowPause = kBelowPause;
-  history.buttonBesidePause = kBesidePause;
+  history.buttonBelowPause = kHistoryBelowPause;
+  history.buttonBesidePause = kHistoryBesidePause;
   // Over the other controls (the prize banner shares its place until the match is seated), under
   // the panels and the splash cover.
   size_t place = 0;

@@ -1,4 +1,5 @@
-// Where the match screen's parts sit on the 1080 x 1920 canvas (y up, origin at the centre).
+// Where the match screen's parts sit on the 1080 x 1920 canvas (y up, origin at the centre), as
+// built; in a wide window MatchLayoutFitter moves them beside a larger board.
 #pragma once
 
 #include "art/BoardLayout.h"
@@ -21,6 +22,11 @@ inline constexpr float kPawnStandingHeight = 0.3f;
 inline constexpr engine::Vec2 kSeatSize{430, 290};
 inline constexpr float kSeatX = 297;
 inline constexpr float kSeatY = 660;
+constexpr bool SeatOnLeft(int seat) { return seat <= 2; }
+constexpr bool SeatOnTop(int seat) { return seat == 2 || seat == 3; }
+constexpr engine::Vec2 SeatAt(int seat) {
+  return {SeatOnLeft(seat) ? -kSeatX : kSeatX, SeatOnTop(seat) ? kSeatY : -kSeatY};
+}
 inline constexpr float kAvatarSide = 150;
 inline constexpr float kDieSide = 150;
 inline constexpr float kNameY = -108;
@@ -29,11 +35,29 @@ inline constexpr float kBadgeSide = 70;
 inline constexpr float kAutoPlayX = 170;
 inline constexpr float kAutoPlayWidth = 300;
 inline constexpr float kChatButtonsX = 440;
+inline constexpr engine::Vec2 kChatButtonSize{130, 130};
+// The text chat's button above the emoji one, around the height of the lower seats.
+inline constexpr float kChatButtonsApart = 150;
+// Chat bubbles: the player's by seat 1, the opponent's by seat 3, over the board's edge.
+inline constexpr engine::Vec2 kBubbleSize{400, 130};
+inline constexpr engine::Vec2 kMyBubbleAt{-297, -440};
+inline constexpr engine::Vec2 kOtherBubbleAt{297, 440};
+// Stickers fly from the sender's side to a spot on the board near the other player.
+inline constexpr engine::Vec2 kMySide{-300, -560};
+inline constexpr engine::Vec2 kOtherSide{300, 560};
+inline constexpr engine::Vec2 kMyLanding{120, 200};
+inline constexpr engine::Vec2 kOtherLanding{-120, -200};
 // The strips above and below the seats are the advert banners' own.
 inline constexpr float kBannerStrip = 150;
 // Between the two upper seats: the pause button and, online, the prize.
 inline constexpr engine::Vec2 kPauseAt{0, 730};
 inline constexpr engine::Vec2 kPrizeAt{0, 590};
+inline constexpr engine::Vec2 kPauseSize{130, 130};
+// The throw history's button: where the prize would be when seat 2 plays (the prize shows only
+// in two-seat matches), else beside the pause button where seat 2 would be.
+inline constexpr engine::Vec2 kHistoryBelowPause = kPrizeAt;
+inline constexpr engine::Vec2 kHistoryBesidePause{-150, 730};
+inline constexpr engine::Vec2 kPrizeSize{160, 130};
 
 // The centre of grid cell (column, row) in the board's own space, origin bottom left.
 constexpr engine::Vec2 CellCentre(int column, int row) {

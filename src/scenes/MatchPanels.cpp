@@ -96,7 +96,7 @@ void AddRematchButton(GameGuiControllerOffline& gui) {
 
 void AddPrizeBanner(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   engine::GameObject& banner = canvas.AddChild("BetPanel");
-  banner.rect().Place({0.5f, 0.5f}, kPrizeAt, {160, 130});
+  banner.rect().Place({0.5f, 0.5f}, kPrizeAt, kPrizeSize);
   auto& back = banner.AddComponent<engine::Image>();
   back.SetSprite("ui/button");
   back.color = art::palette::kInk;
@@ -112,7 +112,7 @@ void AddPrizeBanner(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
 
 void AddMatchControls(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   engine::Button& pause =
-      AddButton(canvas, "PauseButton", "II", kPauseAt, {130, 130}, 60, [&gui] { gui.Pause(); });
+      AddButton(canvas, "PauseButton", "II", kPauseAt, kPauseSize, 60, [&gui] { gui.Pause(); });
   pause.gameObject().GetComponent<engine::Image>()->SetSprite("ui/circle");
   AddPrizeBanner(canvas, gui);
 }
@@ -127,7 +127,8 @@ void AddMatchPanels(engine::GameObject& canvas, GameGuiControllerOffline& gui) {
   AddPausePanel(canvas, gui);
   AddOnlineQuitPanel(canvas, gui);
   // The theme over everything until the match is dressed, then it fades away.
-  engine::Image& splash = AddPicture(canvas, "splashimage", "", {0, 0}, {1080, 1920});
+  engine::Image& splash = AddPicture(canvas, "splashimage", "", {0, 0}, {0, 0});
+  splash.gameObject().rect().Stretch();
   splash.preserveAspect = false;
   gui.splashimage = &splash;
 }

@@ -16,6 +16,7 @@
 #include "scenes/MatchChatPanels.h"
 #include "scenes/MatchHistoryPanel.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MatchLayoutFitter.h"
 #include "scenes/MatchPanels.h"
 #include "scenes/MatchPlayerCards.h"
 #include "scenes/MatchReplayPanel.h"
@@ -84,6 +85,7 @@ void AddAutoPlayPanel(engine::GameObject& canvas, OfflineGameController& control
 }  // namespace
 
 void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
+  scene.SetCanvasShape(engine::CanvasShape::Widening);
   AddSessionObject(scene, options.sessionObject);
   AudioManager& sounds = AddSounds(scene);
   engine::GameObject& canvas = AddCanvas(scene);
@@ -110,6 +112,7 @@ void BuildGameOffline(engine::Scene& scene, const GameSceneOptions& options) {
   AddMatchPanels(canvas, gui);
   AddThrowHistory(canvas, controller, gui);
   ShowAppliedTheme(*gui.splashimage);
+  FitMatchToWindow(canvas);
   if (engine::GameObject* board = canvas.Find("Board"))
     platform::Vibration::Get().SetShakeTarget(*board);
 }

@@ -26,15 +26,8 @@ constexpr engine::Color kOverlay{20, 24, 48, 120};
 constexpr engine::Color kNameOutline = engine::Color::Rgb(0x1d2a4d);
 constexpr float kRollSeconds = 0.45f;
 
-// Seats 1 and 2 sit on the left, 3 and 4 on the right; 2 and 3 above the board.
-engine::Vec2 SeatPosition(int seat) {
-  const bool left = seat <= 2;
-  const bool top = seat == 2 || seat == 3;
-  return {left ? -kSeatX : kSeatX, top ? kSeatY : -kSeatY};
-}
-
 // The die faces the middle of the screen, the picture the edge.
-float TowardsEdge(int seat) { return seat <= 2 ? -1.0f : 1.0f; }
+float TowardsEdge(int seat) { return SeatOnLeft(seat) ? -1.0f : 1.0f; }
 
 engine::AnimatorState RollState() {
   engine::AnimatorState roll(kRollSeconds, true);
@@ -121,7 +114,7 @@ void AddSeat(engine::GameObject& canvas, int seat, OfflineGameController& contro
              GameGuiControllerOffline& gui) {
   const int index = seat - 1;
   engine::GameObject& group = canvas.AddChild(fmt::format("Seat{}", seat));
-  group.rect().Place({0.5f, 0.5f}, SeatPosition(seat), kSeatSize);
+  group.rect().Place({0.5f, 0.5f}, SeatAt(seat), kSeatSize);
   engine::Image& panel = AddPicture(group, "Panel", "match/seatpanel", {0, 0}, kSeatSize);
   panel.preserveAspect = false;
   panel.color = art::palette::kSeatColours[index];

@@ -22,9 +22,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
       "next-throws 6 6 3\n"
       "key Escape\n"
       "key space\n"
+      "window-size 1920x1080\n"
       "quit\n");
   ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.commands.size(), 14u);
+  ASSERT_EQ(script.commands.size(), 15u);
   EXPECT_EQ(script.commands[0].op, ScriptOp::Tap);
   EXPECT_EQ(script.commands[0].line, 2);
   EXPECT_EQ(script.commands[0].args[0].text, "Modeselectpanel/OnlineButton");
@@ -39,6 +40,9 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
   EXPECT_EQ(script.commands[10].faces, (std::vector<int>{6, 6, 3}));
   EXPECT_EQ(script.commands[11].op, ScriptOp::Key);
   EXPECT_EQ(script.commands[12].args[0].text, "space");
+  EXPECT_EQ(script.commands[13].op, ScriptOp::WindowSize);
+  EXPECT_EQ(script.commands[13].width, 1920);
+  EXPECT_EQ(script.commands[13].height, 1080);
 }
 
 TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
@@ -59,6 +63,8 @@ TEST(ScriptTest, BadLinesAreNamedWithTheirNumber) {
       {"next-throws\n", "1: \"next-throws\" takes at least 1 argument, got 0"},
       {"key Escape Return\n", "\"key\" takes 1 argument, got 2"},
       {"tap A\nkey Nokey\n", "2: \"Nokey\" is not a key name"},
+      {"window-size 0x960\n", "1: window-size: the width \"0\" is out of range"},
+      {"window-size big\n", "1: window-size: \"big\" is not WIDTHxHEIGHT"},
   };
   for (const auto& [text, expected] : cases) {
     const ParsedScript script = ParseScript(text);

@@ -80,6 +80,84 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RendererWindowTest,
                                                "BarsTopAndBottom", 1080, 2420, 1.0f, {0, 250}}),
                          testsupport::CaseName());
 
+TEST(RendererTest, AWideningSceneFillsAWideWindowAtTheReferenceHeight) {
+  struct Case {
+    int width, height;
+    Vec2 canvas;
+  };
+  const Case cases[] = {
+      {1920, 1080, {1920 * 1920 / 1080.0f, 1920}},
+      {540, 960, {1080, 1920}},
+      {400, 1000, {1080, 1920}} /* taller than the canvas: bars above and below */};
+  for (const Case& c : cases) {
+    HeadlessUi ui(c.width, c.height);
+    ui.scene().SetCanvasShape(CanvasShape::Widening);
+    ui.renderer.FitScenes(ui.engine.scenes);
+    EXPECT_NEAR(ui.scene().canvasSize().x, c.canvas.x, 0.01) << c.width;
+    EXPECT_EQ(ui.scene().canvasSize().y, c.canvas.y) << c.width;
+    EXPECT_EQ(ui.engine.scenes.persistentScene().canvasSize().x, ui.scene().canvasSize().x)
+        << "the overlays share the canvas";
+    GameObject& whole = ui.scene().CreateRoot("Whole");
+    whole.rect().Stretch();
+    Fill(whole, kRed);
+    ui.Frame();
+    const Bitmap frame = ui.renderer.ReadPixels();
+    const auto at = [&](int x, int y) { return HeadlessUi::Unpack(frame.At(x, y)); };
+    EXPECT_EQ(at(1, c.height / 2), kRed) << c.width << ": no bar on the left";
+    EXPECT_EQ(at(c.width - 2, c.height / 2), kRed) << c.width << ": none on the right";
+    const Vec2 corner = ui.renderer.CanvasFromWindow(static_cast<float>(c.width), 0);
+    EXPECT_NEAR(corner.x, c.canvas.x, 0.5) << c.width << ": the pointer reads the wide canvas";
+  }
+}
+
+TEST(RendererTest, AChangeOnTheWideningPartOfTheCanvasIsRepainted) {
+  HeadlessUi ui(1920, 1080);
+  ui.scene().SetCanvasShape(CanvasShape::Widening);
+  ui.renderer.FitScenes(ui.engine.scenes);
+  Fill(ui.Box("Background", {0, 0, ui.scene().canvasSize().x, 1920}), kBlue);
+  Image& blink = Fill(ui.Box("Blink", {3000, 900, 100, 100}), kGreen);
+  ui.Frame();
+  const Vec2 at = ui.renderer.WindowFromCanvas({3050, 950});
+  blink.color = kRed;
+  ui.engine.Frame(1.0 / 60);
+  ASSERT_TRUE(ui.renderer.RenderIfChanged(ui.engine.scenes));
+  const Bitmap frame = ui.renderer.ReadPixels();
+  EXPECT_EQ(HeadlessUi::Unpack(frame.At(static_cast<int>(at.x), static_cast<int>(at.y))), kRed)
+      << "beyond the portrait canvas's width";
+}
+
+TEST(RendererTest, APortraitSceneIsLetterboxedInAWideWindowAsBefore) {
+  HeadlessUi ui(1920, 1080);
+  ui.renderer.FitScenes(ui.engine.scenes);
+  EXPECT_EQ(ui.scene().canvasSize().x, kCanvasWidth);
+  ui.Frame();
+  EXPECT_EQ(HeadlessUi::Unpack(ui.renderer.ReadPixels().At(10, 540)), Renderer::kLetterboxColor);
+}
+
+TEST(RendererTest, APictureEnlargedByItsParentsIsRasterisedAtTheSizeShown) {
+  std::vector<std::pair<int, int>> asked;
+  HeadlessUi ui;
+  auto sprite = std::make_shared<Sprite>("test", Vec2{10, 10}, [&asked](int w, int h) {
+    asked.emplace_back(w, h);
+    return Bitmap(w, h, 0xff00ff00);
+  });
+  GameObject& grown = ui.Box("Grown", {0, 0, 100, 100});
+  grown.rect().localScale = {2, 2};
+  GameObject& object = ui.Box("Picture", {0, 0, 300, 120}, &grown);
+  object.AddComponent<Image>(sprite);
+  ui.Frame();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{300, 120})) << "twice the half size at 540 x 960";
+  EXPECT_EQ(ui.PixelAt({590, 230}), kGreen) << "near the far corner, 600 x 240 on the canvas";
+
+  // Its own scale animating keeps the texture; a parent shrinking it does too.
+  object.rect().localScale = {1.1f, 1.1f};
+  ui.Frame();
+  grown.rect().localScale = {0.5f, 0.5f};
+  ui.Frame();
+  EXPECT_EQ(asked.size(), 2u) << "the size made for scale 1 besides the enlarged one";
+}
+
 TEST(RendererTest, RotatedImageTurnsAboutItsPivot) {
   HeadlessUi ui;
   GameObject& bar = ui.Box("Bar", {340, 910, 400, 100});
