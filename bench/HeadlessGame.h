@@ -1,6 +1,8 @@
 // The real game booted headless on a temporary data folder, for benchmarks of whole frames.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,5 +66,28 @@ class HeadlessGame {
   std::unique_ptr<app::Game> game_;
   std::string error_;
 };
+
+// The menu as a player starts it: from the launcher, with a fixed seed.
+inline app::GameOptions LauncherOptions() {
+  app::GameOptions options;
+  options.seed = 7;
+  options.startScene = "Launcher";
+  return options;
+}
+
+// Plays a game started at the launcher on to its home screen; null, with the benchmark skipped,
+// when it does not get there.
+inline std::unique_ptr<app::Driver> HomeScreen(HeadlessGame& headless, benchmark::State& state) {
+  if (!headless.game()) {
+    state.SkipWithError(headless.error().c_str());
+    return nullptr;
+  }
+  auto driver = std::make_unique<app::Driver>(*headless.game());
+  if (const std::string error = headless.ReachHome(*driver); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  return driver;
+}
 
 }  // namespace bench

@@ -3,39 +3,15 @@
 // the home screen left alone as a window draws it.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "HeadlessGame.h"
 #include "app/Driver.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
 
-app::GameOptions LauncherOptions() {
-  app::GameOptions options;
-  options.seed = 7;
-  options.startScene = "Launcher";
-  return options;
-}
-
-// Plays a game started at the launcher on to its home screen; null, with the benchmark skipped,
-// when it does not get there.
-std::unique_ptr<app::Driver> HomeScreen(bench::HeadlessGame& headless, benchmark::State& state) {
-  if (!headless.game()) {
-    state.SkipWithError(headless.error().c_str());
-    return nullptr;
-  }
-  auto driver = std::make_unique<app::Driver>(*headless.game());
-  if (const std::string error = headless.ReachHome(*driver); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return nullptr;
-  }
-  return driver;
-}
-
 void BM_MenuFrame(benchmark::State& state) {
-  bench::HeadlessGame headless(LauncherOptions());
-  const auto driver = HomeScreen(headless, state);
+  bench::HeadlessGame headless(bench::LauncherOptions());
+  const auto driver = bench::HomeScreen(headless, state);
   if (!driver) return;
   if (!driver->Tap("OnlineButton").empty()) {
     state.SkipWithError("no online button");
@@ -50,8 +26,8 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 // The home screen left alone, as a window draws it: the ticker moves every frame, the rest
 // stays.
 void BM_IdleHomeWindowFrame(benchmark::State& state) {
-  bench::HeadlessGame headless(LauncherOptions());
-  const auto driver = HomeScreen(headless, state);
+  bench::HeadlessGame headless(bench::LauncherOptions());
+  const auto driver = bench::HomeScreen(headless, state);
   if (!driver) return;
   driver->Advance(5);
   for (int frame = 0; frame < 30; ++frame) headless.WindowFrame();

@@ -13,19 +13,10 @@
 namespace {
 
 void BM_ShopFrame(benchmark::State& state) {
-  app::GameOptions options;
-  options.seed = 7;
-  options.startScene = "Launcher";
-  bench::HeadlessGame headless(options);
-  if (!headless.game()) {
-    state.SkipWithError(headless.error().c_str());
-    return;
-  }
-  app::Driver driver(*headless.game());
-  if (const std::string error = headless.ReachHome(driver); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::HeadlessGame headless(bench::LauncherOptions());
+  const auto found = bench::HomeScreen(headless, state);
+  if (!found) return;
+  app::Driver& driver = *found;
   for (const char* button : {"ShopButton", "BadgesTab"}) {
     const std::string error = driver.Tap(button);
     if (!error.empty()) {
