@@ -49,6 +49,7 @@ NumberRead<T> ReadNumber(std::string_view text, T min, T max) {
 }
 
 template NumberRead<int> ReadNumber(std::string_view, int, int);
+template NumberRead<int64_t> ReadNumber(std::string_view, int64_t, int64_t);
 template NumberRead<uint64_t> ReadNumber(std::string_view, uint64_t, uint64_t);
 template NumberRead<double> ReadNumber(std::string_view, double, double);
 

@@ -15,8 +15,8 @@ struct NumberRead {
   std::string error;  // empty when value holds the number
 };
 
-// Defined for int, uint64_t and double. Leading signs, blanks, trailing characters, NaN and
-// infinities are refused, and so is a value outside [min, max].
+// Defined for int, int64_t, uint64_t and double. Leading signs, blanks, trailing characters, NaN
+// and infinities are refused, and so is a value outside [min, max].
 template <typename T>
 NumberRead<T> ReadNumber(std::string_view text, T min, T max);
 

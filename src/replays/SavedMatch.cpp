@@ -4,10 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
+#include <limits>
 #include <set>
 
+#include "cli/ReadNumber.h"
 #include "match/rules/MatchReplay.h"
 
 namespace replays {
@@ -19,10 +20,9 @@ constexpr std::string_view kTapeLine = "tape";
 
 template <typename Number>
 std::optional<Number> ReadWhole(std::string_view word) {
-  Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-  return value;
+  return cli::ReadNumber(word, std::numeric_limits<Number>::min(),
+                         std::numeric_limits<Number>::max())
+      .value;
 }
 
 // A name is kept on one line.

@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <iterator>
 #include <limits>
 
+#include "cli/ReadNumber.h"
 #include "match/rules/Board.h"
 
 namespace rules {
@@ -57,13 +57,10 @@ class TapeText {
   int lineNumber_ = 0;
 };
 
+// The tape's numbers are plain digits in a range, as a person would type them.
 template <typename Number>
 std::optional<Number> ReadWhole(std::string_view word, Number min, Number max) {
-  Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc{} || end != word.data() + word.size() || value < min || value > max)
-    return std::nullopt;
-  return value;
+  return cli::ReadNumber(word, min, max).value;
 }
 
 class TapeReader {
