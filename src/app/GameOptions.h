@@ -7,22 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/WindowSize.h"
 #include "engine/RendererChoice.h"
 
 namespace app {
 
 // Longer than any run or script wait a person means; a day of game time.
 inline constexpr double kLongestRunSeconds = 24 * 3600;
-
-// The window's size in pixels (headless: the drawn frame's and the screenshots').
-struct WindowSize {
-  int width = 540;
-  int height = 960;
-};
-// Smaller shows nothing one could read; larger than an 8K screen is a typing slip, and a headless
-// frame of it would take a gigabyte.
-inline constexpr int kSmallestWindowSide = 100;
-inline constexpr int kLargestWindowSide = 8192;
 
 struct GameOptions {
   bool headless = false;
@@ -51,9 +42,6 @@ struct ParsedCommandLine {
   int exitCode = 0;
   std::string message;
 };
-
-// Reads "WIDTHxHEIGHT" into `size`; returns why it is refused (and leaves `size`), else "".
-std::string ReadWindowSize(std::string_view text, WindowSize& size);
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
