@@ -68,6 +68,12 @@ std::array<SDL_Rect, 4> Around(const SDL_Rect& inner, int width, int height) {
           SDL_Rect{inner.x + inner.w, inner.y, width - inner.x - inner.w, inner.h}};
 }
 
+// What two pixel rectangles share; an empty rectangle when they do not meet.
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect shared{};
+  return SDL_IntersectRect(&a, &b, &shared) ? shared : SDL_Rect{};
+}
+
 bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // What is left to modulate a texture by to draw it in `color`: a tint already in its pixels is not
@@ -392,8 +398,7 @@ bool Painter::FindChangedAreas(const Frame& frame) {
     if (now.kind == Command::Kind::Clip) {
       // A clip that moves changes what every later drawing shows.
       if (!(before == now)) return false;
-      const SDL_Rect wanted = now.clipped ? PixelRect(now.drawRect) : canvas;
-      if (!SDL_IntersectRect(&canvas, &wanted, &clip)) clip = {0, 0, 0, 0};
+      clip = now.clipped ? Overlap(canvas, PixelRect(now.drawRect)) : canvas;
       continue;
     }
     if (SameDrawing(last, before, frame, now)) continue;
@@ -448,8 +453,7 @@ SDL_Rect Painter::PixelBounds(const Frame& frame, const Command& command,
                          static_cast<int>(std::floor(top)) - kBleed,
                          static_cast<int>(std::ceil(right - std::floor(left))) + 2 * kBleed + 1,
                          static_cast<int>(std::ceil(bottom - std::floor(top))) + 2 * kBleed + 1};
-  SDL_Rect visible{};
-  return SDL_IntersectRect(&touched, &clip, &visible) ? visible : SDL_Rect{};
+  return Overlap(touched, clip);
 }
 
 void Painter::Paint(const Frame& frame, const std::optional<SDL_Rect>& area) {
@@ -495,11 +499,7 @@ void Painter::ApplyClip(const std::optional<Rect>& canvasClip) {
   // Nothing draws outside the canvas, so the bars stay clean.
   clip_ = Painted(canvasPixels_);
   clipped_ = canvasClip.has_value();
-  if (canvasClip) {
-    const SDL_Rect wanted = PixelRect(*canvasClip);
-    const SDL_Rect allowed = clip_;
-    if (!SDL_IntersectRect(&allowed, &wanted, &clip_)) clip_ = {0, 0, 0, 0};
-  }
+  if (canvasClip) clip_ = Overlap(clip_, PixelRect(*canvasClip));
   SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
@@ -521,9 +521,7 @@ void Painter::PaintCanvasUnder(const SDL_FRect* opaqueCover) {
 }
 
 SDL_Rect Painter::Painted(const SDL_Rect& pixels) const {
-  SDL_Rect inside{};
-  if (!area_) return pixels;
-  return SDL_IntersectRect(&pixels, &*area_, &inside) ? inside : SDL_Rect{};
+  return area_ ? Overlap(pixels, *area_) : pixels;
 }
 
 void Painter::ReleaseStaleTextures() {
